@@ -1,0 +1,53 @@
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+
+PRESETS := windows asan tsan fuzz
+CTEST := ctest --output-on-failure --no-tests=error --parallel $(JOBS)
+SOURCES = $(shell find . \( -name build -o -name .git \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
+
+.NOTPARALLEL:
+.PHONY: help setup resources plugins test test-asan test-tsan test-fuzz test-wine fuzz format check-style lint \
+        clean $(PRESETS:%=build-%)
+
+help: ## List these commands
+	@sed -n 's/^\([a-z-]*\):.*## /\1\t/p' Makefile | expand -t 14
+
+setup: ## Install the Debian packages that are missing
+	@scripts/setup
+
+build/%/build.ninja: | setup
+	@echo "Configuring build/$*"
+	@cmake --preset $* --log-level=WARNING >/dev/null
+
+resources: build/resources/build.ninja
+	@cmake --build build/resources --parallel $(JOBS)
+
+$(PRESETS:%=build-%): build-%: resources build/%/build.ninja
+	@cmake --build build/$* --parallel $(JOBS)
+
+plugins: resources build/windows/build.ninja ## Build the two libraries into dist/
+	@cmake --build build/windows --parallel $(JOBS) --target plugins
+
+test: test-asan test-tsan test-fuzz test-wine ## Run every test (or one group: test-asan, -tsan, -fuzz, -wine)
+
+test-asan test-tsan test-fuzz: test-%: build-%
+	@$(CTEST) --test-dir build/$*
+
+test-wine: build-windows
+	@scripts/with-wine $(CTEST) --test-dir build/windows
+
+fuzz: build-fuzz ## Run each fuzz target for FUZZ_SECONDS
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) $(CTEST) --test-dir build/fuzz
+
+format: setup ## Format the sources
+	@clang-format -i $(SOURCES)
+
+check-style: setup ## Check the formatting and that includes follow the layers
+	@clang-format --dry-run --Werror $(SOURCES)
+	@scripts/check-layers
+
+lint: check-style resources build/asan/build.ninja build/windows/build.ninja ## check-style, then clang-tidy
+	@scripts/run-tidy $(JOBS)
+
+clean: ## Remove build/ and dist/
+	rm -rf build dist

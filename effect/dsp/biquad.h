@@ -1,0 +1,67 @@
+#pragma once
+
+#include "effect/dsp/denormal.h"
+#include "effect/dsp/stereo.h"
+
+#include <array>
+#include <span>
+
+namespace dsp {
+
+/// Second-order filter in direct form I, designed from an analog prototype by the bilinear transform.
+/// A new one passes its input unchanged.
+class Biquad {
+public:
+    enum class Type { low_pass, high_pass, peak, band_pass };
+
+    /// y[n] = b0 x[n] + b1 x[n-1] + b2 x[n-2] - a1 y[n-1] - a2 y[n-2]
+    struct Coefs {
+        float b0, b1, b2, a1, a2;
+    };
+
+    Biquad();
+
+    /// Low-pass and high-pass: `param_1` is Q. Peak and band-pass: `param_1` is the linear gain, `param_2` Q.
+    void set_type(Type type, float param_1, float param_2 = 1);
+
+    void set_sample_freq(float sample_freq);
+
+    /// The cutoff or centre in hertz; above 0 and below half the sample rate.
+    void set_freq(float freq);
+
+    const Coefs& get_coefs() const { return coefs_; }
+
+    /// `out` may be `in`.
+    void process_block(std::span<float> out, std::span<const float> in);
+
+    /// Filters both blocks in place.
+    static void process_stereo(Stereo<Biquad>& filters, Stereo<std::span<float>> blocks);
+
+    void clear_buffers() { state_ = {}; }
+
+private:
+    /// The factors of s^0, s^1 and s^2, with s normalized to the cutoff.
+    using Polynomial = std::array<float, 3>;
+
+    struct State {
+        float x1 = 0;
+        float x2 = 0;
+        float y1 = 0;
+        float y2 = 0;
+        float offset = anti_denormal; ///< Added to every other sample.
+
+        float step(const Coefs& c, float x);
+    };
+
+    void set_type_coefs(Type type, float param_1, float param_2);
+    void transform_s_to_z();
+
+    Coefs coefs_{};
+    State state_;
+    Polynomial s_b_{};
+    Polynomial s_a_{};
+    float sample_freq_ = 44100;
+    float freq_ = 1000;
+};
+
+} // namespace dsp

@@ -4,25 +4,29 @@
 
 namespace qrv::sys {
 
+/// The system's own lock. It is recursive, which lets Mutex report a second lock() instead of hanging.
+class SystemLock {
+public:
+    /// Throws std::runtime_error when the system cannot make one.
+    SystemLock();
+    ~SystemLock();
+
+    void enter();
+    void leave();
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native_;
+};
+
 /// A lock that is not recursive. Misuse is logged and throws std::runtime_error. Not for the audio thread.
 class Mutex {
 public:
-    Mutex();
-    ~Mutex();
-
-    Mutex(const Mutex&) = delete;
-    Mutex& operator=(const Mutex&) = delete;
-
     void lock();
     void unlock();
 
 private:
-    /// The system's lock. It is recursive, which is what lets a second lock() report instead of hang.
-    struct Section;
-    void enter();
-    void leave();
-
-    std::unique_ptr<Section> section_;
+    SystemLock section_;
     bool locked_ = false;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "foundation/registry_key.h"
+
 #include <cstddef>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,6 @@ public:
 
     /// `path` is key names separated by "/". Throws std::runtime_error when it cannot be opened or created.
     PersistentKeyList(std::string_view path, bool create);
-    ~PersistentKeyList();
 
     /// Returns 0, or -1 with `out` emptied.
     int get_string(const std::string& name, std::string& out) const;
@@ -22,8 +23,12 @@ public:
     int set_string(const std::string& name, const std::string& value);
 
 private:
-    class Key;
-    std::unique_ptr<Key> key_;
+    RegistryKey key_;
 };
+
+/// One option's text; nothing when its key or its value is missing.
+std::optional<std::string> read_option(std::string_view path, const std::string& name);
+/// Stores one option, creating its key. Returns whether it was stored.
+bool write_option(std::string_view path, const std::string& name, const std::string& value);
 
 } // namespace sys

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+
+// The bare calls into the operating system behind the foundation's own services.
+namespace sys::calls {
+
+std::span<const std::uint8_t> find_resource(const char* type, const char* name);
+bool shell_open(const std::string& url);
+
+/// Creates `folder` and its `subfolder` in the user's application data and returns the full name of a file
+/// in there, or an empty text when the user has no such place. All in UTF-8.
+std::string make_app_data_path(const std::string& folder, const std::string& subfolder,
+                               const std::string& file);
+
+/// Opens a text file for writing, emptying it. The name is in UTF-8.
+std::FILE* create_text_file(const std::string& name);
+
+} // namespace sys::calls

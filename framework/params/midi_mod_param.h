@@ -55,7 +55,7 @@ public:
     double get_nat_val(int sample_index) const override;
 
 private:
-    double compute_modulated_nat(int sample_index) const;
+    float get_modulated_nrm(int sample_index) const;
 
     std::atomic<float> modulated_nat_ = 0;
 };

@@ -28,6 +28,7 @@ public:
 private:
     using IndexMap = std::vector<std::atomic<int>>;
 
+    int get_nbr_params() const { return static_cast<int>(display_to_param_.size()); }
     void place(int param, int display);
 
     DspInterface* dsp_ = nullptr;

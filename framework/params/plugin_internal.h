@@ -20,7 +20,7 @@ public:
     using ParamPtr = qrv::mem::SharedPtr<NormalizedParamInterface>;
 
     /// Keeps the parameter alive until clear().
-    void add_owned(const ParamPtr& param);
+    void add_owned(const ParamPtr& param) { owned_.push_back(param); }
     /// Gives the parameter the next index.
     void add_param(NormalizedParamInterface& param) { params_.push_back(&param); }
     /// add_owned() and add_param().
@@ -47,7 +47,7 @@ public:
     TimeUnit& get_time_unit() { return time_unit_; }
 
     /// Where the plug-in's options are in the registry.
-    std::string get_reg_path();
+    std::string get_reg_path() const;
 
     /// Empties the lists and releases the owned parameters.
     void clear();

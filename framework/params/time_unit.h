@@ -21,7 +21,8 @@ public:
 
     Unit get_unit() const { return unit_; }
     void set_unit(Unit unit) { unit_ = unit; }
-    const char* get_unit_name() const;
+    const char* get_unit_name() const { return get_unit_name(get_unit()); }
+    static const char* get_unit_name(Unit unit);
 
     /// In beats per minute.
     double get_tempo() const { return tempo_; }
@@ -29,7 +30,7 @@ public:
 
     double conv_sec_to_beats(double seconds) const { return seconds * get_tempo() / seconds_per_minute; }
     double conv_beats_to_sec(double beats) const { return beats * seconds_per_minute / get_tempo(); }
-    double conv_sec_to_unit(double seconds) const;
+    double conv_sec_to_unit(double seconds) const { return conv_sec_to_unit(seconds, get_unit()); }
 
     /// Prints a time in the current unit, without the unit's name, in at most `max_len` characters.
     void print_text(std::span<char> text, double seconds, int max_len) const;
@@ -42,6 +43,8 @@ public:
 
 private:
     static constexpr double seconds_per_minute = 60;
+
+    double conv_sec_to_unit(double seconds, Unit unit) const;
 
     std::atomic<Unit> unit_ = Unit::milliseconds;
     std::atomic<double> tempo_ = 120;

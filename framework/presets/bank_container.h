@@ -38,7 +38,11 @@ public:
     virtual bool accept(const BankManager& decoded) = 0;
 };
 
+// The built-in banks: the programs that the host lists, and those that the editor's memories start with.
 constexpr const char* bank_resource_type = "QVPB";
+constexpr const char* host_bank_resource = "static_presets";
+constexpr const char* editor_bank_resource = "default_preset_bank";
+
 constexpr std::size_t bank_header_size = 8;
 
 struct BankHeader {

@@ -37,6 +37,7 @@ public:
     static constexpr std::size_t get_header_size() { return 8; }
 
 private:
+    /// The records lie at equal distances, so each gets the room of the largest.
     std::size_t get_record_size() const;
 
     std::vector<ProgramSlot> programs_;

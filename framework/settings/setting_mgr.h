@@ -20,7 +20,7 @@ public:
     SettingMgr& operator=(const SettingMgr&) = delete;
 
     /// Takes the plug-in's name, version and maker from the DSP. Returns 0.
-    int init(DspInterface& info);
+    int init(const DspInterface& info);
     void deinit();
 
     /// Null unless initialised.

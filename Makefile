@@ -1,12 +1,15 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+LIBRARY ?= dist/veltrane_fx.dll
+OUT ?= build/shifted.wav
 
 PRESETS := windows asan tsan fuzz
 CTEST := ctest --output-on-failure --no-tests=error --parallel $(JOBS)
+TEST_HOST := wine build/windows/tools/test_host/test_host.exe "$(LIBRARY)"
 SOURCES = $(shell find . \( -name build -o -name .git \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
 
 .NOTPARALLEL:
-.PHONY: help setup resources plugins test test-asan test-tsan test-fuzz test-wine fuzz format check-style lint \
+.PHONY: help setup resources plugins run editor bench test test-asan test-tsan test-fuzz test-wine fuzz format check-style lint \
         clean $(PRESETS:%=build-%)
 
 help: ## List these commands
@@ -27,6 +30,16 @@ $(PRESETS:%=build-%): build-%: resources build/%/build.ninja
 
 plugins: resources build/windows/build.ninja ## Build the two libraries into dist/
 	@cmake --build build/windows --parallel $(JOBS) --target plugins
+
+run: plugins ## Play a tune through the effect, or your own: make run IN=in.wav OUT=out.wav PROGRAM=3
+	@cmake --build build/windows --parallel $(JOBS) --target test_host
+	@scripts/with-wine $(TEST_HOST) render $(if $(IN),--in "$(IN)") --out "$(OUT)" \
+	    $(if $(PROGRAM),--program "$(PROGRAM)")
+
+editor: plugins ## Open the editor on your desktop, or save a picture of it: make editor SCREENSHOT=editor.png
+	@cmake --build build/windows --parallel $(JOBS) --target test_host
+	@scripts/with-wine $(if $(SCREENSHOT),,--desktop) $(TEST_HOST) editor \
+	    $(if $(PROGRAM),--program "$(PROGRAM)") $(if $(SCREENSHOT),--screenshot "$(SCREENSHOT)")
 
 test: test-asan test-tsan test-fuzz test-wine ## Run every test (or one group: test-asan, -tsan, -fuzz, -wine)
 

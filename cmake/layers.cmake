@@ -33,3 +33,11 @@ function(veltrane_layer name)
         target_link_libraries(${name} PUBLIC ${arg_WINDOWS_LIBRARIES})
     endif()
 endfunction()
+
+# For the layers that run once a sample: below -O3, GCC neither unrolls nor vectorizes their loops. It changes
+# no result.
+function(veltrane_optimize_loops layer)
+    if(WIN32)
+        target_compile_options(${layer} PRIVATE -O3)
+    endif()
+endfunction()

@@ -11,9 +11,10 @@
 namespace mppi {
 
 struct alignas(8) MidiBinding {
-    int param = -1; ///< Negative: no binding
+    int param = -1;
     CtrlKey key{};
 
+    bool is_set() const { return param >= 0; }
     bool operator==(const MidiBinding&) const = default;
 };
 
@@ -23,15 +24,16 @@ struct alignas(8) MidiBinding {
 /// take turns: the audio thread only tries, with try_bind(); every other change waits for its turn.
 class MidiBindings {
 public:
-    /// Replaces what the parameter and the key were bound to. False when it is not made.
-    bool bind(MidiBinding binding);
+    /// Replaces what the parameter and the key were bound to.
+    void bind(MidiBinding binding);
+    /// False, with nothing changed, when it is another writer's turn.
     bool try_bind(MidiBinding binding);
     void unbind(int param);
     void clear();
 
     std::optional<CtrlKey> find_key(int param) const;
     std::optional<int> find_param(CtrlKey key) const;
-    /// By ascending parameter. Allocates.
+    /// By ascending parameter. Allocates, and waits for a turn.
     std::vector<MidiBinding> list() const;
 
 private:
@@ -43,11 +45,13 @@ private:
 
     std::span<const Slot> used_slots() const { return {slots_.data(), nbr_used_.load()}; }
     std::span<Slot> used_slots() { return {slots_.data(), nbr_used_.load()}; }
-    bool store(MidiBinding binding);
+    template <class Predicate>
+    std::optional<MidiBinding> find_if(Predicate matches) const;
+    void store(MidiBinding binding);
 
     std::vector<Slot> slots_ = std::vector<Slot>(capacity);
     std::atomic<std::size_t> nbr_used_ = 0; ///< The slots from here on are free; some before may be too
-    std::atomic_flag writing_;
+    mutable std::atomic_flag writing_;
 };
 
 } // namespace mppi

@@ -36,7 +36,8 @@ int MciMidiDevSelComp::enum_out(int /*first*/) {
 }
 
 template <class Port, class Interface>
-int MciMidiDevSelComp::create(std::unique_ptr<Port>& current, const Range& range, int index, Interface*& port) {
+int MciMidiDevSelComp::create(std::unique_ptr<Port>& current, const Range& range, int index,
+                              Interface*& port) {
     current.reset();
     if (!range.holds(index)) {
         return 0;

@@ -79,7 +79,8 @@ int MidiDevSelDispatcher::create_in(int index, MidiInInterface*& port) {
 int MidiDevSelDispatcher::create_out(int index, MidiOutInterface*& port) {
     port = nullptr;
     return until_failure([&](MidiDevSelCompInterface& component) {
-        return component.out_range_.holds(index) ? component.create_out(index, port) : component.release_out();
+        return component.out_range_.holds(index) ? component.create_out(index, port)
+                                                 : component.release_out();
     });
 }
 

@@ -73,7 +73,8 @@ OutHandle* open_out(int device) {
 }
 
 bool send_short_message(OutHandle* handle, midi::Packet packet) {
-    return midiOutShortMsg(reinterpret_cast<HMIDIOUT>(handle), std::bit_cast<DWORD>(packet)) == MMSYSERR_NOERROR;
+    return midiOutShortMsg(reinterpret_cast<HMIDIOUT>(handle), std::bit_cast<DWORD>(packet)) ==
+           MMSYSERR_NOERROR;
 }
 
 bool close_out(OutHandle* handle) {

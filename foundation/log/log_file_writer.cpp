@@ -79,15 +79,14 @@ void LogFileWriter::add(std::string_view message, std::string_view tag, int coun
     LogLine line{.time = now() - start_time_, .sequence = lines_written_++, .count = count};
     txt::copy_str_bounded(line.message, message);
     txt::copy_str_bounded(line.tag, tag);
-    while (!ring_->push(line)) {
+    while (!ring_.push(line)) {
         drain();
     }
 }
 
 void LogFileWriter::drain() {
-    while (const LogLine* line = ring_->front()) {
+    while (const auto line = ring_.pop()) {
         print(*line);
-        ring_->pop();
     }
     for (std::FILE* stream : {file_.get(), echo_}) {
         if (stream != nullptr) {

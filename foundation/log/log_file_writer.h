@@ -47,7 +47,7 @@ private:
     struct CloseFile {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
-    using Ring = mem::LockFreeRingFifo<LogLine, 64>;
+    static constexpr std::size_t ring_capacity = 64;
 
     void add(std::string_view message, std::string_view tag, int count);
     void drain();
@@ -56,7 +56,7 @@ private:
     mutable sys::Mutex mutex_;
     double start_time_;
     int lines_written_ = 0;
-    std::unique_ptr<Ring> ring_ = std::make_unique<Ring>();
+    mem::LockFreeRingFifo<LogLine> ring_{ring_capacity};
     std::unique_ptr<std::FILE, CloseFile> file_;
     std::string file_name_;
     std::FILE* echo_ = nullptr;

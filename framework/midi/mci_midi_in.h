@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/midi/lock_free_ring_fifo.h"
+#include "foundation/lock_free_ring_fifo.h"
 #include "framework/midi/midi_in_cc_mixin.h"
 #include "framework/midi/system_midi.h"
 
@@ -33,7 +33,7 @@ private:
     void short_message_arrived(midi::Packet packet, std::uint32_t milliseconds_since_start) override;
 
     int device_;
-    basic::LockFreeRingFifo<Event> queue_;
+    qrv::mem::LockFreeRingFifo<Event> queue_;
     system_midi::InHandle* handle_ = nullptr;
 };
 

@@ -19,7 +19,7 @@ std::string& maker_key_name() {
 
 template <class Mode>
 void write_mode(std::string_view path, const char* name, Mode mode, std::atomic<Mode>& option) {
-    if (sys::write_option(path, name, mode == Mode{0} ? "0" : "1") == 0) {
+    if (sys::write_option(path, name, mode == Mode{0} ? "0" : "1")) {
         option = mode;
     }
 }

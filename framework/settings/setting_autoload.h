@@ -9,7 +9,7 @@
 namespace mppi {
 
 /// Remembers the last settings file in the registry, for all instances, and whether a new one loads it.
-/// What cannot be read counts as not set; the writers return 0 or a negative code.
+/// What cannot be read counts as not set; the writers return 0 or -1.
 class SettingAutoload {
 public:
     explicit SettingAutoload(basic::SettingMgrInterface& manager) : manager_(manager) {}

@@ -1,0 +1,115 @@
+#include "foundation/txt/string_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace qrv::txt {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(StringUtils, BoundedCopyTerminatesAndWritesNothingFurther) {
+    const std::tuple<std::size_t, const char*, std::string> cases[] = {
+        {8, "Mix", "Mix\0#####"s},
+        {8, "Delay Fdbk", "Delay F\0#"s},
+        {1, "Mix", "\0########"s},
+        {0, "Mix", "#########"},
+    };
+    for (const auto& [size, text, expected] : cases) {
+        std::string buffer(9, '#');
+        copy_str_bounded({buffer.data(), size}, text);
+        EXPECT_EQ(buffer, expected);
+    }
+}
+
+TEST(StringUtils, PiecesShareOneBuffer) {
+    char buffer[8] = "ab";
+    append_str_bounded(buffer, "cd");
+    std::span<char> cursor = buffer;
+    EXPECT_FALSE(advance_cursor(cursor));
+    copy_str_bounded(cursor, "ef");
+    append_str_bounded(buffer, "ghij");
+    EXPECT_STREQ(buffer, "abcdefg");
+
+    cursor = cursor.first(3);
+    EXPECT_TRUE(advance_cursor(cursor));
+}
+
+TEST(StringUtils, IgnoresTheCaseOfAsciiLettersOnly) {
+    EXPECT_EQ(find_str_nocase("beat", "be 2 BEATS"), 5);
+    EXPECT_EQ(find_str_nocase("beat", "bea"), -1);
+    EXPECT_EQ(find_str_nocase("", ""), 0);
+    EXPECT_TRUE(equal_nocase("Sine", "SINE"));
+    EXPECT_FALSE(equal_nocase("Sine", "Sines"));
+    EXPECT_EQ(to_upper("`az{\xE9"), "`AZ{\xE9");
+    EXPECT_EQ(to_lower("@AZ[\xC9"), "@az[\xC9");
+}
+
+TEST(StringUtils, MatchesWildcards) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"Bank.PBK", "*.txt,b?nk.pbk", true},
+        {"a.pb.pbk", "*.pbk", true},
+        {"a.pbk2", "*.pbk", false},
+        {"bank", "b*k.*", true},
+        {"banks", "bank.*", false},
+        {"", "*", true},
+        {"", "?", false},
+    };
+    for (const auto& [name, patterns, expected] : cases) {
+        EXPECT_EQ(match_wildcards(name, patterns), expected) << name << " " << patterns;
+    }
+}
+
+TEST(StringUtils, RepeatsTrimsAndShortens) {
+    EXPECT_EQ(repeat_pattern("abc", 7), "abcabca");
+    EXPECT_EQ(repeat_pattern("", 7), "");
+    EXPECT_EQ(repeat_char(' ', -1), "");
+
+    std::string text = "\t a b \t";
+    trim_start(text, " \t");
+    trim_end(text, " \t");
+    EXPECT_EQ(text, "a b");
+    trim_end(text, "ab ");
+    EXPECT_EQ(text, "");
+
+    EXPECT_EQ(shorten("abcdefgh", 8, "/"), "abcdefgh");
+    EXPECT_EQ(shorten("abcdefghi", 8, "/"), "ab...ghi");
+    EXPECT_EQ(shorten("C:/music/presets/pads.pbk", 18, "/"), "C:/.../pads.pbk");
+}
+
+TEST(StringUtils, SplitsBareAndQuotedTokens) {
+    std::vector<std::string> tokens{"kept"};
+    EXPECT_EQ(split_tokens(tokens, R"( a,,"b c"d"e""" "open)", " ,"), 6);
+    EXPECT_EQ(tokens, (std::vector<std::string>{"kept", "a", "b c", "d", "e", "", "open"}));
+}
+
+TEST(StringUtils, FitsNumbersToAWidth) {
+    const std::pair<double, const char*> cases[] = {
+        {12.5, "12.50"}, {999.4, "999.4"}, {999.5, "1000"},   {-5.25, "-5.25"},
+        {-99.5, "-99"},  {-150.7, "-151"}, {123456, "12345"}, {3e10, "30000"},
+    };
+    for (const auto& [value, expected] : cases) {
+        char text[16];
+        double_to_str_width(text, value, 5);
+        EXPECT_STREQ(text, expected);
+    }
+    char small[3];
+    double_to_str_width(small, 12.5, 5);
+    EXPECT_STREQ(small, "12");
+}
+
+TEST(StringUtils, ParsesBuildDates) {
+    const std::pair<const char*, std::tuple<int, int, int>> cases[] = {
+        {"mar 28 2012", {2012, 2, 27}},
+        {"Dec  1 2026", {2026, 11, 0}},
+        {"?", {0, -1, -1}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const BuildDate date = parse_build_date(text);
+        EXPECT_EQ(std::tuple(date.year, date.month, date.day), expected) << text;
+    }
+}
+
+} // namespace
+} // namespace qrv::txt

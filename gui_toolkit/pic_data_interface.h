@@ -3,6 +3,7 @@
 #include "gui_toolkit/core/rendering_buffer_interface.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace pengui {
@@ -39,6 +40,12 @@ public:
                      const Rect& frame) const;
     void draw_add_at(double x, double y, Point size, RenderingBufferInterface& buffer,
                      const Rect& frame) const;
+
+    /// The whole pixel at (x, y), when only a rounding error parts the two.
+    static std::optional<Point> snap(double x, double y);
+    /// draw() where the position snaps, else draw_at().
+    void draw_snapped(double x, double y, Point size, RenderingBufferInterface& buffer,
+                      const Rect& frame) const;
 
     /// Only pictures with alpha can be rotated; the others draw nothing.
     void draw_rotated(double x, double y, float angle, RenderingBufferInterface& buffer,

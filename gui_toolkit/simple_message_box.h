@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace sys {
 
@@ -12,8 +12,8 @@ public:
     enum class Answer { yes = 0, no = 1, failed = -1 };
 
     /// `default_button` counts from 0. Modal: the caller may have been destroyed when it returns (see
-    /// pengui::WatchPtr). The texts are copies for that reason.
-    static Answer show(std::string title, std::string text, Buttons buttons = Buttons::ok,
+    /// pengui::WatchPtr).
+    static Answer show(std::string_view title, std::string_view text, Buttons buttons = Buttons::ok,
                        int default_button = 0);
 };
 

@@ -1,0 +1,28 @@
+#include "gui_toolkit/text_line_editor_interface.h"
+
+#include "gui_toolkit/core/window_interface.h"
+
+namespace pengui {
+
+int TextLineEditorInterface::start(const TextInputRequest& request) {
+    text_ = request.text;
+    requester_ = &request.handler;
+    accepted_ = false;
+    const int result = do_start(request);
+    active_ = result == request_done;
+    return result;
+}
+
+int TextLineEditorInterface::finish(bool accepted) {
+    if (!active_) {
+        return request_refused;
+    }
+    // Before the field goes: it then loses the focus, which must not turn an Escape into an acceptance.
+    active_ = false;
+    accepted_ = accepted;
+    const int result = do_stop();
+    window_.deliver_text_input();
+    return result;
+}
+
+} // namespace pengui

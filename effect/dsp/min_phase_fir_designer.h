@@ -18,8 +18,8 @@ public:
     /// 0 until one is set.
     int get_fft_len() const { return fft_ ? fft_->get_length() : 0; }
 
-    /// A power of two from 4 to 2^30 for a prototype of `len` taps whose stop band starts at `freq` (a share
-    /// of the sample rate), when an error of `tolerance` is accepted.
+    /// A power of two from 4 to 2^30: the sum of a cosine over the prototype's zeros from `freq` (a share of
+    /// the sample rate) up, times 4 / `tolerance`. It may be below `len`, which `design` does not allow.
     static int estimate_fft_len(float freq, int len, float tolerance);
 
     /// `prototype` is symmetric, with an odd length of at most the FFT's. Gives (length + 1) / 2 taps.

@@ -1,0 +1,127 @@
+#include "tests/effect/effect_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace {
+
+using P = ParamIndex;
+using Param = mppi::NormalizedParamInterface;
+using test::EffectRig;
+
+std::string text_of(const Param& param, void (Param::*print)(std::span<char>) const) {
+    std::array<char, 64> text{};
+    (param.*print)(text);
+    return text.data();
+}
+
+TEST(ProductParams, StandInHostOrderWithTheirDefaults) {
+    const struct {
+        int index;
+        const char* name;
+        const char* text;
+        const char* unit;
+        int group;
+    } cases[] = {
+        {P::tempo, "Tempo", "120.000", "BPM", 0},
+        {P::dry_wet, "Dry/Wet mix", "0/100", "%", 0},
+        {P::amount, "Amount", "0.0000", "Hz", 0},
+        {P::lfo_period, "Amount LFO Per", "1", "beat", 0},
+        {P::lfo_depth, "Amount LFO Amt", "0.00", "%", 0},
+        {P::lfo_waveform, "Amount LFO WF", "Sine", "", 0},
+        {P::env_amount, "Env amnt", "0.0000", "Hz", 1},
+        {P::env_attack, "Env Atk Time", "10.00", "ms", 1},
+        {P::env_release, "Env Rel Time", "10.00", "ms", 1},
+        {P::delay_routing, "Delay routing", "Direct", "", 2},
+        {P::delay_time, "Delay Time", "3/4", "beat", 2},
+        {P::delay_feedback, "Delay Fdbk", "0.0", "%", 2},
+    };
+    EffectRig rig;
+    rig.load("No comment");
+    rig.effect.set_default_state();
+    ASSERT_EQ(rig.effect.get_nbr_params(), std::ssize(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Param& param = rig.effect.use_param(c.index);
+        EXPECT_EQ(text_of(param, &Param::get_name), c.name);
+        EXPECT_EQ(text_of(param, &Param::get_text), c.text);
+        EXPECT_EQ(text_of(param, &Param::get_unit), c.unit);
+        EXPECT_EQ(param.get_group(), c.group);
+        EXPECT_EQ(param.get_nrm_val(), param.get_default_nrm());
+        EXPECT_EQ(param.is_stepped(), c.index == P::lfo_waveform || c.index == P::delay_routing);
+    }
+}
+
+TEST(ProductParams, CurvesLeadToTheirValuesAndTextsAndBack) {
+    const struct {
+        int index;
+        float nrm;
+        double nat;
+        const char* text;
+    } cases[] = {
+        {P::tempo, 0, 60, "60.000"},
+        {P::tempo, 1, 240, "240.000"},
+        {P::dry_wet, 0, 0, "100/0"},
+        {P::dry_wet, 0.125f, 0.125, "87/13"},
+        {P::amount, 0, -5000, "-5000"},
+        {P::amount, 0.5f, 0, "0.0000"},
+        {P::amount, 0.75f, 153.2672, "153.26"},
+        {P::env_amount, 0.25f, -153.2672, "-153.2"},
+        {P::env_amount, 1, 5000, "5000.0"},
+        {P::env_attack, 0.5f, 0.3162278, "316.2"},
+        {P::env_release, 1, 10, "10000"},
+        {P::delay_routing, 0, 0, "Feedback"},
+        {P::delay_time, 1, 4, "4"},
+        {P::delay_time, 0.5f, 0.1767767, "1/6"},
+        {P::delay_feedback, 1, 1, "100.0"},
+    };
+    EffectRig rig;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Param& param = rig.effect.use_param(c.index);
+        param.set_nrm_val(c.nrm);
+        EXPECT_NEAR(param.get_nat(), c.nat, std::abs(c.nat) * 1e-6);
+        EXPECT_EQ(text_of(param, &Param::get_text), c.text);
+        EXPECT_NEAR(param.conv_nat_to_nrm(c.nat), c.nrm, 1e-6);
+    }
+    EXPECT_EQ(rig.effect.use_param(P::delay_routing).conv_nrm_to_nat(0.5f), 1);
+    EXPECT_EQ(rig.effect.use_param(P::delay_routing).conv_nrm_to_nat(0.49999997f), 0);
+}
+
+TEST(ProductParams, TypedTextsAreReadWithinTheirRangesOrRefused) {
+    constexpr auto refused = std::nullopt;
+    const struct {
+        int index;
+        const char* text;
+        std::optional<double> nat;
+    } cases[] = {
+        {P::tempo, "133.25 BPM", 133.25},   {P::tempo, "10", 60},
+        {P::dry_wet, "0/100", 1},           {P::dry_wet, "100/0", 0},
+        {P::dry_wet, "75 / 25", 0.25},      {P::dry_wet, "25", 0.25},
+        {P::dry_wet, "25/", 0.25},          {P::dry_wet, "/", refused},
+        {P::amount, "1e6", 5000},           {P::amount, "nan", refused},
+        {P::env_amount, "-12.5", -12.5},    {P::env_attack, "20000", 10},
+        {P::env_release, "250", 0.25},      {P::env_release, "0", 0.01},
+        {P::delay_routing, "go DIRECT", 1}, {P::delay_routing, "direct feedback", 0},
+        {P::delay_routing, "1", refused},   {P::delay_time, "1 1/2", 1.5},
+        {P::delay_time, "2 s", 4},          {P::delay_time, "0", 1.0 / 128},
+        {P::delay_time, "-1", refused},     {P::delay_feedback, "150", 1},
+        {P::delay_feedback, "", refused},
+    };
+    EffectRig rig;
+    for (const auto& c : cases) {
+        EXPECT_EQ(rig.effect.use_param(c.index).conv_str_to_nat(c.text), c.nat) << c.index << ": " << c.text;
+    }
+}
+
+TEST(ProductParams, DelayTimeIsShownInTheChosenUnitAtTheTempo) {
+    EffectRig rig({{P::tempo, 60}});
+    rig.effect.get_time_unit().set_unit(mppi::TimeUnit::Unit::seconds);
+    EXPECT_EQ(text_of(rig.effect.use_param(P::delay_time), &Param::get_text), "0.750");
+    EXPECT_EQ(text_of(rig.effect.use_param(P::delay_time), &Param::get_unit), "s");
+}
+
+} // namespace

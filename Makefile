@@ -41,6 +41,10 @@ editor: plugins ## Open the editor on your desktop, or save a picture of it: mak
 	@scripts/with-wine $(if $(SCREENSHOT),,--desktop) $(TEST_HOST) editor \
 	    $(if $(PROGRAM),--program "$(PROGRAM)") $(if $(SCREENSHOT),--screenshot "$(SCREENSHOT)")
 
+bench: plugins ## Measure the library's speed and memory against their aims
+	@cmake --build build/windows --parallel $(JOBS) --target bench
+	@scripts/with-wine wine build/windows/tools/bench/bench.exe "$(LIBRARY)"
+
 test: test-asan test-tsan test-fuzz test-wine ## Run every test (or one group: test-asan, -tsan, -fuzz, -wine)
 
 test-asan test-tsan test-fuzz: test-%: build-%

@@ -30,7 +30,7 @@ void add_drag_marker(Portfolio& portfolio, std::string_view name, std::initializ
 void draw_waveform_key(Canvas& canvas, Area key, int waveform, double light) {
     const Box box = Box::of(key);
     const Colour colour = draw_key(canvas, box, light);
-    const double margin = key.height() / 4 - 0.5 + key.height() % 2;
+    const double margin = std::ceil(box.height() / 4) - 0.5;
     canvas.stroke(waveform_path(static_cast<Waveform>(waveform), box.grown(-margin)), colour,
                   1 + 0.2 * light);
 }
@@ -52,12 +52,19 @@ void add_markers(Portfolio& portfolio) {
     }
 }
 
-void add_memory_buttons(Portfolio& portfolio, std::string_view first, int nbr_frames, Area box,
+void add_button(Portfolio& portfolio, std::string_view first, int nbr_frames, Area key,
+                std::string_view legend, const Type& type, int skip) {
+    const Area with_shadow = key.moved_by({0, 1});
+    for (const auto& frame : portfolio.add_strip(first, nbr_frames, with_shadow, skip)) {
+        const Colour colour = draw_button(frame.canvas, Box::of(key), frame.progress);
+        draw_legend(frame.canvas, Box::of(key), legend, type, colour);
+    }
+}
+
+void add_memory_buttons(Portfolio& portfolio, std::string_view first, int nbr_frames, Area key,
                         const Type& type) {
     for (int button = 0; button < skins::nbr_memory_buttons; ++button) {
-        for (const auto& frame : portfolio.add_strip(first, nbr_frames, box, button * nbr_frames)) {
-            draw_button(frame.canvas, Box::of(box), std::to_string(button + 1), type, frame.progress);
-        }
+        add_button(portfolio, first, nbr_frames, key, std::to_string(button + 1), type, button * nbr_frames);
     }
 }
 

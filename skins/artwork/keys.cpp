@@ -17,15 +17,17 @@ Colour draw_key(Canvas& canvas, Box box, double light, Colour lamp) {
     return light < 0.5 ? palette::ivory : palette::ink;
 }
 
-void draw_button(Canvas& canvas, Box box, std::string_view legend, const Type& type, double light) {
-    const Box hole{box.x0, box.y0, box.x1, box.y1 - 1};
-    canvas.fill(rounded(hole.moved(0, 1), 3), black.faded(0.25 * (1 - light)));
-    canvas.fill(rounded(hole, 3), palette::recess);
-    const Box face = hole.grown(-1);
-    const Colour legend_colour = draw_key(canvas, face, light);
-    canvas.haze_inside(rounded(face, 2), black.faded(0.5 * light), 0.7, 1);
+Colour draw_button(Canvas& canvas, Box box, double light, Colour lamp) {
+    canvas.fill(rounded(box.moved(0, 1), 3), black.faded(0.25 * (1 - light)));
+    canvas.fill(rounded(box, 3), palette::recess);
+    const Colour legend_colour = draw_key(canvas, box.grown(-1), light, lamp);
+    canvas.haze_inside(rounded(box.grown(-1), 2), black.faded(0.5 * light), 0.7, 1);
+    return legend_colour;
+}
+
+void draw_legend(Canvas& canvas, Box key, std::string_view legend, const Type& type, Colour colour) {
     const int cap_height = set_text(type, "H").top;
-    canvas.text(legend, face.centre() + Point{0, cap_height / 2.0}, type, legend_colour);
+    canvas.text(legend, key.centre() + Point{0, (cap_height - 0.5) / 2}, type, colour);
 }
 
 void draw_lamp(Canvas& canvas, Point centre, double radius, double light, Colour lamp) {
@@ -33,7 +35,7 @@ void draw_lamp(Canvas& canvas, Point centre, double radius, double light, Colour
     const double lens_radius = radius - 1;
     canvas.shade(circle(centre, lens_radius), [&](Point point) {
         const double off_centre = std::hypot(point.x - centre.x, point.y - centre.y - 0.5) / lens_radius;
-        const Colour dark = mix(lamp.lit_by(0.3), lamp.lit_by(0.14), off_centre);
+        const Colour dark = mix(lamp.lit_by(0.38), lamp.lit_by(0.2), off_centre);
         return mix(dark, mix(mix(lamp, white, 0.75), lamp.lit_by(0.9), off_centre), light);
     });
     canvas.haze(circle(centre, radius), lamp.faded(0.5 * light), 1.2);

@@ -9,8 +9,11 @@ namespace artwork {
 /// A graphite key that lights up from within. Returns the colour in which its legend can be read.
 Colour draw_key(Canvas& canvas, Box box, double light, Colour lamp = palette::lime);
 
-/// A key that stands alone on the chassis and sinks as it lights up; its shadow takes the box's last row.
-void draw_button(Canvas& canvas, Box box, std::string_view legend, const Type& type, double light);
+/// A key that stands alone on the chassis and sinks as it lights up; its shadow falls one pixel below.
+Colour draw_button(Canvas& canvas, Box box, double light, Colour lamp = palette::lime);
+
+/// Writes in the middle of a key.
+void draw_legend(Canvas& canvas, Box key, std::string_view legend, const Type& type, Colour colour);
 
 /// A round lamp; lit, it glows three pixels beyond its radius.
 void draw_lamp(Canvas& canvas, Point centre, double radius, double light, Colour lamp = palette::lime);

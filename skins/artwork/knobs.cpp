@@ -83,8 +83,8 @@ void draw_knob_grip(Canvas& canvas, double radius, int nbr_ridges, double angle)
     canvas.fill(rim.outline(), black.faded(0.85));
     canvas.shade(grip.outline(), [&](Point point) {
         const double lean = grip.lean_at(point);
-        const Colour body = palette::graphite.bottom.lit_by(0.85 + 0.75 * lean);
-        return mix(body, white, 0.42 * std::pow(std::max(lean, 0.0), 2.5));
+        const Colour body = palette::graphite.bottom.lit_by(1.08 + 0.85 * lean);
+        return mix(body, white, 0.5 * std::pow(std::max(lean, 0.0), 2.5));
     });
 }
 

@@ -19,6 +19,10 @@ constexpr int nbr_codes = 256;
 constexpr int units_per_pixel = 64;
 constexpr double gap_per_em = 0.11;
 constexpr double blank_per_em = 0.2;
+/// Below 1, so that curves and slants look as strong as the stems.
+constexpr double coverage_gamma = 0.85;
+/// Keeps a decimal point clear of the digits on both sides.
+constexpr int point_width = 3;
 constexpr std::uint8_t visible_coverage = 56;
 constexpr std::uint8_t solid_coverage = 48;
 
@@ -98,6 +102,9 @@ Lettering render_glyph(const Type& type, unsigned char code, double squeeze = 1)
         std::copy_n(bitmap.buffer + y * bitmap.pitch, mask.width, mask.coverage.begin() + y * mask.width);
     }
     mask = trimmed(mask);
+    for (std::uint8_t& coverage : mask.coverage) {
+        coverage = to_byte(std::pow(from_byte(coverage), coverage_gamma));
+    }
     if (mask.coverage.empty()) {
         return {Mask(static_cast<int>(std::lround(type.size * blank_per_em)), 0), 0};
     }
@@ -171,14 +178,12 @@ Lettering set_text(const Type& type, std::string_view text) {
 }
 
 Mask make_font_strip(const Type& type, int height, int baseline) {
-    int digit_width = 0;
-    for (char digit = '0'; digit <= '9'; ++digit) {
-        digit_width = std::max(digit_width, render_glyph(type, digit).mask.width);
-    }
+    const int digit_width = render_glyph(type, '0').mask.width;
     Lettering strip{Mask(0, 0), 0};
     for (int code = 0; code < nbr_codes; ++code) {
         const Lettering glyph = render_within(type, code, baseline, height - baseline);
-        const int width = (std::isdigit(code) != 0 ? digit_width : glyph.mask.width) + letter_gap(type);
+        const int ink_width = std::isdigit(code) != 0 ? digit_width : glyph.mask.width;
+        const int width = std::max(ink_width + letter_gap(type), code == '.' ? point_width : 0);
         Mask cell(width, height + 1);
         cell.overlay(glyph.mask, (width - glyph.mask.width) / 2, baseline - glyph.top);
         std::fill_n(&cell.at(0, height), width, code % 2 * full_level);

@@ -100,8 +100,7 @@ void add_routing_switch(Portfolio& portfolio) {
 void add_sync_switch(Portfolio& portfolio) {
     for (const auto& frame : portfolio.add_strip("ff_21_0", 2, layout::tempo_sync.box)) {
         const auto draw_choice = [&](std::string_view legend, Box key, double light) {
-            const Colour colour = draw_key(frame.canvas, key, light);
-            frame.canvas.text(legend, key.centre() + Point{0, 3}, type::label, colour);
+            draw_legend(frame.canvas, key, legend, type::label, draw_key(frame.canvas, key, light));
         };
         draw_recess(frame.canvas, {-36, -12, 38, 12}, 3);
         draw_choice("FREE", {-34, -10, 0, 10}, 1 - frame.progress);
@@ -111,30 +110,20 @@ void add_sync_switch(Portfolio& portfolio) {
 
 void add_preset_buttons(Portfolio& portfolio) {
     constexpr int nbr_frames = 4;
-    add_memory_buttons(portfolio, "pb_56_0", nbr_frames, {-10, -8, 10, 11}, type::numeral);
-
-    const struct {
-        const char* first;
-        const char* legend;
-        Area box;
-    } buttons[] = {
-        {"pb_64_0", "LOAD", layout::load_button.box},
-        {"pb_65_0", "SAVE", layout::save_button.box},
-        {"pb_66_0", "SETUP", layout::setup_button.box},
+    add_memory_buttons(portfolio, "pb_56_0", nbr_frames, {-10, -8, 11, 10}, type::numeral);
+    const auto add_menu_button = [&](std::string_view first, std::string_view legend,
+                                     const Placement& button) {
+        add_button(portfolio, first, nbr_frames, {1, 2, button.box.x1 - 1, 18}, legend, type::label);
     };
-    for (const auto& button : buttons) {
-        for (const auto& frame : portfolio.add_strip(button.first, nbr_frames, button.box)) {
-            draw_button(frame.canvas, Box::of(button.box).grown(-1, -1.5).moved(0, 0.5), button.legend,
-                        type::label, frame.progress);
-        }
-    }
+    add_menu_button("pb_64_0", "LOAD", layout::load_button);
+    add_menu_button("pb_65_0", "SAVE", layout::save_button);
+    add_menu_button("pb_66_0", "SETUP", layout::setup_button);
 
     for (const auto& frame : portfolio.add_strip("ff_20_0", 3, layout::memory_mode.box)) {
-        const Box hole{-8, -10, 9, 7};
-        frame.canvas.fill(rounded(hole.moved(0, 1), 3), palette::black.faded(0.25));
-        frame.canvas.fill(rounded(hole, 3), palette::recess);
-        draw_key(frame.canvas, hole.grown(-1), frame.progress, palette::amber);
-        frame.canvas.fill(circle(hole.centre(), 3), mix(palette::amber, palette::white, frame.progress));
+        constexpr Box key{-8, -10, 9, 7};
+        draw_button(frame.canvas, key, frame.progress, palette::amber);
+        frame.canvas.fill(circle(key.centre(), 3),
+                          mix(palette::amber.lit_by(0.65), palette::white, frame.progress));
     }
 }
 
@@ -153,7 +142,7 @@ Portfolio paint() {
     add_waveform_switch(portfolio, "sw_05_0", layout::lfo_waveform.box, {18, 15});
     add_parameter_cards(portfolio);
     portfolio.add_font(skins::full::fonts[0],
-                       make_font_strip({Weight::semibold, 11}, layout::value_box.box.height(), 10));
+                       make_font_strip({Weight::bold, 12}, layout::value_box.box.height(), 10));
     return portfolio;
 }
 

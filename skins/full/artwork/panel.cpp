@@ -8,6 +8,7 @@
 #include "skins/full/artwork/display.h"
 #include "skins/full/layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace artwork::full {
@@ -63,7 +64,7 @@ void draw_presets(Canvas& canvas) {
 void draw_section(Canvas& canvas, Box module, std::string_view title,
                   std::initializer_list<std::string_view> notes) {
     draw_module(canvas, module);
-    Point pen{module.x0 + 9, module.y0 + 18};
+    Point pen{module.x0 + 9, module.y0 + 16};
     canvas.text(title, pen, type::heading, palette::ivory, Align::left);
     canvas.fill(rounded({pen.x, pen.y + 4, pen.x + 14, pen.y + 6}, 1), palette::lime);
     pen.y += 8;
@@ -79,7 +80,7 @@ void draw_tempo(Canvas& canvas) {
     canvas.text("sec", sync + Point{-17.5, 21}, type::note, palette::mist);
     canvas.text("beats", sync + Point{18.5, 21}, type::note, palette::mist);
 
-    const Box window = Box::of(layout::tempo_box.screen_box()).grown(2.5, 4).moved(-0.5, -0.0);
+    const Box window = Box::of(layout::tempo_box.screen_box()).grown(2.5, 4).moved(-0.5, 0);
     draw_glass(canvas, window);
     canvas.text("BPM", {window.centre().x, window.y1 + 11}, type::label, palette::ivory);
     // The spin hides it when the host gives no tempo.
@@ -122,7 +123,7 @@ void draw_shift(Canvas& canvas) {
         draw_mark(0.5 - shift_offset(mark.hertz), mark.down, Align::right);
         draw_mark(0.5 + shift_offset(mark.hertz), mark.up, Align::left);
     }
-    canvas.text("Hz", {shift_module.x1 - 9, shift_module.y0 + 18}, {Weight::regular, 9}, palette::mist,
+    canvas.text("Hz", {shift_module.x1 - 9, shift_module.y0 + 16}, {Weight::regular, 9}, palette::mist,
                 Align::right);
     draw_label(canvas, "AMOUNT", layout::amount, 208);
 }
@@ -144,12 +145,22 @@ void draw_delay(Canvas& canvas) {
     draw_label(canvas, "TIME", layout::delay_time, baseline);
     draw_label(canvas, "FEEDBACK", layout::delay_feedback, baseline);
 
-    constexpr int nbr_echoes = 5;
+    // What the blocks on the routing switch stand for.
+    const Box block{delay_module.x0 + 9, baseline - 5, delay_module.x0 + 15, baseline};
+    canvas.fill(rounded(block, 0.5), palette::mist);
+    canvas.text("shift", block.at(1, 1) + Point{3, 0}, type::note, palette::mist, Align::left);
+    canvas.stroke(rounded(block.grown(-0.5).moved(34, 0), 0), palette::mist);
+    canvas.text("delay", block.at(1, 1) + Point{37, 0}, type::note, palette::mist, Align::left);
+
+    constexpr int nbr_bursts = 4;
     const Box chart = draw_chart(canvas, delay_module, 278);
-    for (int echo = 0; echo < nbr_echoes; ++echo) {
-        const Box burst = Box::around(chart.at(0.17 + 0.165 * echo, 0.82 - 0.175 * echo), 11, 8 - echo);
-        const auto wave = [&](double x) { return sin_turns(x * (2 + 0.75 * echo)) * sin_turns(x / 2); };
-        canvas.stroke(plot(burst, wave), echo == 0 ? palette::ivory : palette::lime.faded(1.15 - 0.17 * echo),
+    for (int echo = 0; echo < nbr_bursts; ++echo) {
+        const Box row = Box::around(chart.at(0.5, 0.88 - 0.265 * echo), chart.width() / 2, 6.5 - echo);
+        const auto burst = [&](double x) {
+            const double time = std::clamp((x - 0.17 * echo) / 0.49, 0.0, 1.0);
+            return sin_turns(time * (3 + echo)) * sin_turns(time / 2);
+        };
+        canvas.stroke(plot(row, burst), echo == 0 ? palette::ivory : palette::lime.faded(1.2 - 0.2 * echo),
                       1.1);
     }
 }

@@ -68,15 +68,11 @@ void add_buttons(Portfolio& portfolio) {
     for (const auto& frame : portfolio.add_strip("ff_18_0", 5, layout::led_box)) {
         draw_lamp(frame.canvas, pivot, lamp_radius, frame.progress);
     }
-    add_memory_buttons(portfolio, "pb_11_0", 5, layout::memory_button(0).box, type::label);
+    add_memory_buttons(portfolio, "pb_11_0", 5, {-6, -6, 7, 6}, type::label);
 
     // The box reaches into the next cell, where the button gets neither clicks nor all of its repaints.
-    Area setup = layout::setup_button.box;
-    setup.x1 = layout::info_cell.width() - layout::setup_button.position.x;
-    for (const auto& frame : portfolio.add_strip("pb_53_0", 2, setup)) {
-        draw_button(frame.canvas, {0, 0, 1.0 * setup.x1, setup.y1 - 1.0}, "Setup", type::label,
-                    frame.progress);
-    }
+    const int setup_width = layout::info_cell.width() - layout::setup_button.position.x;
+    add_button(portfolio, "pb_53_0", 2, {0, 0, setup_width, 12}, "SETUP", {Weight::regular, 7.6});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "skins/small/artwork/panel.h"
 
 #include "skins/artwork/icons.h"
+#include "skins/artwork/keys.h"
 #include "skins/artwork/knobs.h"
 #include "skins/artwork/lettering.h"
 #include "skins/artwork/palette.h"
@@ -8,6 +9,7 @@
 #include "skins/small/layout.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace artwork::small {
 namespace {
@@ -15,7 +17,8 @@ namespace {
 namespace layout = skins::small::layout;
 
 constexpr double margin = 6;
-constexpr double header_baseline = 12;
+constexpr double header_baseline = 13;
+constexpr double button_baseline = 43;
 constexpr double label_baseline = 122;
 
 struct KnobLabel {
@@ -32,9 +35,10 @@ void draw_header_label(Canvas& canvas, std::string_view text, Point anchor) {
 }
 
 void draw_nameplate(Canvas& canvas) {
-    draw_heading(canvas, "QUARVEL", 9);
-    draw_wordmark(canvas, {9, 19}, 12);
-    canvas.text("Frequency shifter", {9, 47}, type::label, palette::teal, Align::left);
+    constexpr double left = 9;
+    canvas.text("Stereo frequency shifter", {left, header_baseline}, type::note, palette::teal, Align::left);
+    draw_wordmark(canvas, {left, 20}, 12);
+    canvas.text("QUARVEL", {left, 47}, {Weight::bold, 9, 2}, palette::teal, Align::left);
 }
 
 void draw_display(Canvas& canvas) {
@@ -51,25 +55,23 @@ void draw_display(Canvas& canvas) {
 
 void draw_tempo(Canvas& canvas) {
     const Point sync = screen_pivot(layout::tempo_sync);
-    draw_header_label(canvas, "SYNC", sync + Point{-2, -8.5});
-    draw_header_label(canvas, "FREE", sync + Point{-2, 19.5});
+    draw_header_label(canvas, "SYNC", {sync.x - 2, header_baseline});
+    draw_header_label(canvas, "FREE", {sync.x - 2, button_baseline});
 
     const Box digits = Box::of(layout::tempo_box.screen_box());
-    const Box window{digits.x0, digits.y0 - 3, digits.x1 + 5, digits.y1 + 2};
-    draw_heading(canvas, "TEMPO", window.x0 + 6);
+    const Box window{digits.x0 + 1, digits.y0 - 5, digits.x1 + 14, digits.y1 + 5};
+    draw_heading(canvas, "TEMPO", window.centre().x - 19);
     draw_glass(canvas, window);
-    draw_header_label(canvas, "BPM", {window.centre().x, window.y1 + 9});
+    canvas.upright_text("BPM", {window.x1 - 4, window.centre().y}, type::note, palette::mist.faded(0.8));
     // The spin hides it when the host gives no tempo.
     draw_padlock(canvas, screen_pivot(layout::tempo_spin) + Point{3, 2}, palette::teal);
 }
 
-/// The collar that makes a button of a lamp.
+/// The key that makes a button of a lamp.
 void draw_lamp_button(Canvas& canvas, std::string_view label, const Placement& button) {
     const Point centre = screen_pivot(button);
-    canvas.haze(circle(centre + Point{0.3, 1.3}, lamp_radius + 2.5), palette::black.faded(0.5), 0.8);
-    canvas.fill(circle(centre, lamp_radius + 3), palette::recess);
-    canvas.fill(circle(centre, lamp_radius + 2.2), palette::polished);
-    draw_header_label(canvas, label, centre + Point{0, 18.5});
+    draw_button(canvas, Box::around(centre, lamp_radius + 3.5, lamp_radius + 3.5), 0);
+    draw_header_label(canvas, label, {centre.x, button_baseline});
 }
 
 void draw_presets(Canvas& canvas) {
@@ -92,12 +94,13 @@ void draw_presets(Canvas& canvas) {
     draw_lamp_button(canvas, "SAVE", layout::save_button);
 }
 
-/// A cell's module with its title, which leaves room for a lamp, and the scales and labels of its knobs.
-void draw_section(Canvas& canvas, Area cell, std::string_view title, std::initializer_list<KnobLabel> knobs) {
+/// A cell's module with its title, after the lamp if it has one, and the scales and labels of its knobs.
+void draw_section(Canvas& canvas, Area cell, std::string_view title, std::optional<Placement> lamp,
+                  std::initializer_list<KnobLabel> knobs) {
     const Box module{std::max(cell.x0 + 1.0, margin), cell.y0 + 0.0,
                      std::min(cell.x1 - 1.0, layout::screen.x1 - margin), cell.y1 - 3.0};
     draw_module(canvas, module);
-    const Point pen{cell.x0 + 24.0, cell.y0 + 12.0};
+    const Point pen{lamp ? lamp->screen_box().x1 + 2 : module.x0 + 9, module.y0 + 12};
     canvas.text(title, pen, type::title, palette::ivory, Align::left);
     const double rule_start = pen.x + set_text(type::title, title).mask.width + 6;
     canvas.fill(rounded({rule_start, pen.y - 4, module.x1 - 8, pen.y - 3}, 0), palette::mist.faded(0.35));
@@ -107,26 +110,36 @@ void draw_section(Canvas& canvas, Area cell, std::string_view title, std::initia
     }
 }
 
+/// Shows that a knob rests in the middle and works both ways.
+void draw_polarity(Canvas& canvas, const Placement& knob) {
+    const Point centre = screen_pivot(knob);
+    canvas.text("0", centre + Point{0, -20.5}, type::note, palette::mist);
+    canvas.text("-", centre + Point{-16, -12.5}, type::numeral, palette::mist);
+    canvas.text("+", centre + Point{16, -12.5}, type::numeral, palette::mist);
+}
+
 void draw_sections(Canvas& canvas) {
-    draw_section(canvas, layout::effect_cell, "SHIFT",
+    draw_section(canvas, layout::effect_cell, "SHIFT", std::nullopt,
                  {{"DRY/WET", layout::dry_wet}, {"AMOUNT", layout::amount}});
+    draw_polarity(canvas, layout::amount);
     draw_emblem(canvas, {28.5, screen_pivot(layout::dry_wet).y}, 13, palette::lime);
 
-    draw_section(canvas, layout::lfo_cell, "LFO",
+    draw_section(canvas, layout::lfo_cell, "LFO", layout::lfo_led,
                  {{"PERIOD", layout::lfo_period}, {"DEPTH", layout::lfo_depth}});
     draw_recess(canvas, Box::of(layout::lfo_waveform.screen_box()).grown(2), 3);
     draw_label(canvas, "WAVEFORM", layout::lfo_waveform, label_baseline);
 
     draw_section(
-        canvas, layout::env_cell, "ENVELOPE",
+        canvas, layout::env_cell, "ENVELOPE", layout::env_led,
         {{"AMOUNT", layout::env_amount}, {"ATTACK", layout::env_attack}, {"RELEASE", layout::env_release}});
+    draw_polarity(canvas, layout::env_amount);
 
-    draw_section(canvas, layout::delay_cell, "DELAY",
-                 {{"TIME", layout::delay_time}, {"FEEDBACK", layout::delay_feedback}});
+    draw_section(canvas, layout::delay_cell, "DELAY", layout::delay_led,
+                 {{"TIME", layout::delay_time}, {"FDBK", layout::delay_feedback}});
     const Point routing = screen_pivot(layout::delay_routing);
     canvas.text("Direct", routing + Point{0, -8.5}, type::note, palette::mist);
-    canvas.text("Feedback", routing + Point{0, 18.5}, type::note, palette::mist);
-    draw_label(canvas, "ROUTING", layout::delay_routing, label_baseline);
+    canvas.text("Feedback", routing + Point{0, 20.5}, type::note, palette::mist);
+    draw_label(canvas, "ROUTING", layout::delay_routing, routing.y - 19.5);
 }
 
 } // namespace

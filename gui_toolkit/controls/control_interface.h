@@ -124,6 +124,7 @@ protected:
     virtual int on_set_timer(const SetTimer& request) { return send_up(request); }
     virtual int on_clear_timer(const ClearTimer& request) { return send_up(request); }
 
+    bool is_enabled_press(const MouseClick& click) const { return click.buttons != 0 && enabled_; }
     Point to_local(Point window_point) const { return window_point - absolute_position_; }
     LayerPainter painter_for(const Redraw& redraw) const { return {redraw, absolute_position_}; }
     void draw_picture_list(const LayerPainter& painter) const;

@@ -35,6 +35,7 @@ protected:
     int on_notify(const Notify& tick) override;
 
 private:
+    int state() const;
     bool has_transition() const;
     void start_transition(double from);
     void follow_outside_change();

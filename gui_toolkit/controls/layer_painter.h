@@ -20,17 +20,14 @@ public:
     LayerPainter with_opacity(float opacity) const;
     LayerPainter moved_by(Offset offset) const;
 
-    void draw(const Picture& picture) const;
+    void draw(const Picture& picture) const { draw_rotated(picture, 0); }
     /// Turns the picture about its origin by `angle` radians, counter-clockwise on the screen.
     void draw_rotated(const Picture& picture, double angle) const;
 
 private:
-    bool shows(const Picture& picture) const;
-    bool is_opaque() const;
-
     RenderingBufferInterface* buffer_;
-    Point tile_size_;
-    Offset tile_corner_; ///< seen from the pictures' origins
+    Rect tile_; ///< seen from the origin
+    Offset offset_;
     float opacity_ = 1;
 };
 

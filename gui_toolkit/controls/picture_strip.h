@@ -38,4 +38,12 @@ private:
     std::vector<Entry> entries_;
 };
 
+struct CyclePosition {
+    int index;
+    double fraction; ///< of the way to the next picture
+};
+
+/// Where a row of `count` pictures, repeated without end, stands after `cycles` times its length.
+CyclePosition locate_in_cycle(double cycles, int count);
+
 } // namespace pengui

@@ -68,6 +68,7 @@ private:
     };
 
     int start(State state);
+    bool is_snapping() const;
     void accumulate(double change);
     double snap_to_notch(double raw, double previous_target) const;
     void update_speed(double requested_speed, double elapsed);

@@ -72,6 +72,7 @@ private:
     void release();
     void drag(Point reported);
     void steer_spin(Point point);
+    bool advance(double& value, double now);
     void change_value(double value, int tag);
     void aim_cursor_home();
     bool is_dragged() const { return engine_.get_state() == PotBehaviour::State::drag && !released_; }

@@ -20,6 +20,11 @@ struct Point {
     friend constexpr Point operator*(Point a, int factor) { return {a.x * factor, a.y * factor}; }
 };
 
+/// With a unit vector for `a`: how far `b` goes in that direction.
+constexpr int dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+
 /// Half-open: x1 and y1 lie outside. One without width and height stands for the point (x0, y0).
 struct Rect {
     int x0 = 0;

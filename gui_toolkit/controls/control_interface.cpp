@@ -74,7 +74,8 @@ int ControlInterface::dispatch(const MessageInterface& message) {
     };
     const auto offer_in_turn = [&](auto... handlers) { return (offer_to(handlers) || ...); };
 
-    // Each handler takes one class of messages; the last takes the requests that have no handler of their own.
+    // Each handler takes one class of messages; the last takes the requests that have no handler of their
+    // own.
     using Self = ControlInterface;
     offer_in_turn(&Self::on_invalidate, &Self::on_redraw, &Self::on_redraw_begin, &Self::on_redraw_end,
                   &Self::on_mouse_move, &Self::on_notify, &Self::handle_click, &Self::on_mouse_wheel_move,
@@ -186,7 +187,8 @@ void ControlInterface::move_listener_to_back(EventListenerInterface& listener) {
 
 void ControlInterface::refuse_in_dispatch(const char* operation) const {
     if (in_dispatch_) {
-        throw std::runtime_error(std::string("pengui::ControlInterface::") + operation + "() : Recursive call.");
+        throw std::runtime_error(std::string("pengui::ControlInterface::") + operation +
+                                 "() : Recursive call.");
     }
 }
 

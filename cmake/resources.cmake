@@ -23,6 +23,8 @@ endfunction()
 function(veltrane_embed_resources target)
     foreach(set IN LISTS ARGN)
         target_sources(${target} PRIVATE ${VELTRANE_RESOURCE_DIR}/${set}.rc)
+        # Another build writes it, perhaps only after this one is configured.
+        set_source_files_properties(${VELTRANE_RESOURCE_DIR}/${set}.rc PROPERTIES GENERATED ON)
     endforeach()
 endfunction()
 

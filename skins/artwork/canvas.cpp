@@ -5,15 +5,12 @@
 #include <cstring>
 #include <numbers>
 #include <stdexcept>
-#include <vector>
 
 namespace artwork {
 namespace {
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
-
-constexpr double blur_reach = 3; // In standard deviations.
 
 Surface make_surface(cairo_format_t format, int width, int height) {
     return {cairo_image_surface_create(format, width, height), cairo_surface_destroy};
@@ -58,27 +55,6 @@ Area pixels_under(Box box) {
             static_cast<int>(std::ceil(box.x1)), static_cast<int>(std::ceil(box.y1))};
 }
 
-/// Blurs along the rows and turns them into columns; twice makes a whole Gaussian blur.
-Mask blur_and_transpose(const Mask& mask, double blur) {
-    const int reach = static_cast<int>(std::ceil(blur * blur_reach));
-    std::vector<double> weights;
-    double total = 0;
-    for (int offset = -reach; offset <= reach; ++offset) {
-        total += weights.emplace_back(std::exp(-0.5 * offset * offset / (blur * blur)));
-    }
-    Mask result(mask.height, mask.width);
-    for (int y = 0; y < mask.height; ++y) {
-        for (int x = 0; x < mask.width; ++x) {
-            double sum = 0;
-            for (int from = std::max(x - reach, 0); from <= std::min(x + reach, mask.width - 1); ++from) {
-                sum += weights[from - x + reach] * from_byte(mask.at(from, y));
-            }
-            result.at(y, x) = to_byte(sum / total);
-        }
-    }
-    return result;
-}
-
 Mask blurred_shape(const Path& path, Area area, double blur) {
     Canvas sharp(area);
     sharp.fill(path, rgb(0));
@@ -88,7 +64,7 @@ Mask blurred_shape(const Path& path, Area area, double blur) {
             mask.at(x, y) = to_byte(sharp.pixel(x, y).alpha);
         }
     }
-    return blur_and_transpose(blur_and_transpose(mask, blur), blur);
+    return mask.blurred(blur);
 }
 
 } // namespace
@@ -157,7 +133,7 @@ void Canvas::haze_inside(const Path& path, Colour colour, double blur, double de
 
 void Canvas::text(std::string_view text, Point anchor, const Type& type, Colour colour, Align align) {
     const double share_before = align == Align::left ? 0 : align == Align::centre ? 0.5 : 1;
-    const Lettering line = set_text(type, text);
+    const Letters line = set_text(type, text);
     stamp(line.mask, {nearest(anchor.x - share_before * line.mask.width), nearest(anchor.y) - line.top},
           colour);
 }

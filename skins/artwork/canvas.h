@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skins/artwork/colour.h"
+#include "skins/artwork/mask.h"
 #include "skins/artwork/path.h"
 #include "skins/artwork/typeface.h"
 

@@ -22,7 +22,7 @@ void add_drag_marker(Portfolio& portfolio, std::string_view name, std::initializ
     const double radius = std::max(6.5, reach - 1.0);
     canvas.fill(circle(pivot, radius), palette::recess);
     for (const double angle : directions) {
-        canvas.fill(arrowhead(polar(pivot, radius - 1.5, angle), angle, 3.5 + (radius - 6.5) / 3),
+        canvas.fill(arrowhead(polar(pivot, radius - 1.5, angle), angle, std::min(radius * 0.55, 4.0)),
                     palette::lime);
     }
 }

@@ -2,16 +2,17 @@
 
 #include "skins/artwork/palette.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace artwork {
 namespace {
 
 /// The strokes of one letter, in a square from (0, 0) to (1, 1).
-using Letter = std::vector<Path>;
+using Strokes = std::vector<Path>;
 
-std::vector<Letter> wordmark_letters() {
-    const Letter e = {line({{0, 0}, {1, 0}}), line({{0, 0.5}, {0.8, 0.5}}), line({{0, 1}, {1, 1}})};
+std::vector<Strokes> wordmark_letters() {
+    const Strokes e = {line({{0, 0}, {1, 0}}), line({{0, 0.5}, {0.8, 0.5}}), line({{0, 1}, {1, 1}})};
     Path bowl = arc({0.72, 0.28}, 0.28, 0.25, -0.25);
     bowl.points.insert(bowl.points.begin(), {{0, 1}, {0, 0}});
     bowl.points.push_back({0.45, 0.56});
@@ -36,7 +37,7 @@ void draw_wordmark(Canvas& canvas, Point top_left, double height) {
     const double pitch = std::round(height * 1.07);
     Box cell =
         Box{0, 0, letter_width, height - weight}.moved(top_left.x + weight / 2, top_left.y + weight / 2);
-    for (Letter& letter : wordmark_letters()) {
+    for (Strokes& letter : wordmark_letters()) {
         for (Path& path : letter) {
             for (Point& point : path.points) {
                 point = cell.at(point.x, point.y);
@@ -53,7 +54,7 @@ void draw_wordmark(Canvas& canvas, Point top_left, double height) {
 void draw_emblem(Canvas& canvas, Point centre, double radius, Colour colour) {
     const double weight = std::max(1.0, radius / 10);
     const auto chirp = [](double x) {
-        return sin_turns(x + 2 * x * x * x) * std::sqrt(std::abs(sin_turns(x / 2)));
+        return sin_turns(x + 1.5 * x * x) * std::sqrt(std::abs(sin_turns(x / 2)));
     };
     canvas.stroke(circle(centre, radius), colour, weight);
     canvas.stroke(plot(Box::around(centre, radius * 0.78, radius * 0.5), chirp), colour, weight);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace artwork {
 namespace {
@@ -88,7 +89,7 @@ Mask trimmed(const Mask& mask) {
 }
 
 /// `squeeze` scales the height alone.
-Lettering render_glyph(const Type& type, unsigned char code, double squeeze = 1) {
+Letters render_glyph(const Type& type, unsigned char code, double squeeze = 1) {
     static const Faces faces;
     FT_Face face = faces[type.weight];
     check(FT_Set_Char_Size(face, to_units(type.size), to_units(type.size * squeeze), 0, 0), "set a size");
@@ -112,10 +113,10 @@ Lettering render_glyph(const Type& type, unsigned char code, double squeeze = 1)
 }
 
 /// Accented capitals and brackets are made lower where the rows would cut them.
-Lettering render_within(const Type& type, unsigned char code, int rows_above, int rows_below) {
+Letters render_within(const Type& type, unsigned char code, int rows_above, int rows_below) {
     constexpr double step = 0.05;
     for (int nbr_steps = 0;; ++nbr_steps) {
-        Lettering glyph = render_glyph(type, code, 1 - step * nbr_steps);
+        Letters glyph = render_glyph(type, code, 1 - step * nbr_steps);
         if (glyph.top <= rows_above && glyph.mask.height - glyph.top <= rows_below) {
             return glyph;
         }
@@ -128,13 +129,13 @@ int letter_gap(const Type& type) {
     return static_cast<int>(std::lround(type.size * gap_per_em)) + type.tracking;
 }
 
-bool is_solid(const Lettering& letters, int x, int rows_above_baseline) {
+bool is_solid(const Letters& letters, int x, int rows_above_baseline) {
     const int y = letters.top - rows_above_baseline;
     return y >= 0 && y < letters.mask.height && letters.mask.at(x, y) >= solid_coverage;
 }
 
 /// Whether the facing edges miss each other, as in "LT" and "AV", so that the gap would look too wide.
-bool interlock(const Lettering& left, const Lettering& right) {
+bool interlock(const Letters& left, const Letters& right) {
     for (int row = right.top - right.mask.height + 1; row <= right.top; ++row) {
         for (int near_row = row - 2; near_row <= row + 2; ++near_row) {
             if (is_solid(right, 0, row) && is_solid(left, left.mask.width - 1, near_row)) {
@@ -145,7 +146,7 @@ bool interlock(const Lettering& left, const Lettering& right) {
     return true;
 }
 
-Lettering joined(const Lettering& left, int gap, const Lettering& right) {
+Letters joined(const Letters& left, int gap, const Letters& right) {
     const int top = std::max(left.top, right.top);
     const int depth = std::max(left.mask.height - left.top, right.mask.height - right.top);
     Mask mask(left.mask.width + gap + right.mask.width, top + depth);
@@ -156,20 +157,10 @@ Lettering joined(const Lettering& left, int gap, const Lettering& right) {
 
 } // namespace
 
-Mask::Mask(int nbr_columns, int nbr_rows) : width(nbr_columns), height(nbr_rows), coverage(width * height) {}
-
-void Mask::overlay(const Mask& other, int x0, int y0) {
-    for (int y = std::max(y0, 0); y < std::min(y0 + other.height, height); ++y) {
-        for (int x = std::max(x0, 0); x < std::min(x0 + other.width, width); ++x) {
-            at(x, y) = std::max(at(x, y), other.at(x - x0, y - y0));
-        }
-    }
-}
-
-Lettering set_text(const Type& type, std::string_view text) {
-    Lettering line = render_glyph(type, text.front());
+Letters set_text(const Type& type, std::string_view text) {
+    Letters line = render_glyph(type, text.front());
     for (std::size_t i = 1; i < text.size(); ++i) {
-        const Lettering glyph = render_glyph(type, text[i]);
+        const Letters glyph = render_glyph(type, text[i]);
         const bool closer =
             std::isupper(text[i - 1]) != 0 && std::isalpha(text[i]) != 0 && interlock(line, glyph);
         line = joined(line, letter_gap(type) - (closer ? 1 : 0), glyph);
@@ -179,9 +170,9 @@ Lettering set_text(const Type& type, std::string_view text) {
 
 Mask make_font_strip(const Type& type, int height, int baseline) {
     const int digit_width = render_glyph(type, '0').mask.width;
-    Lettering strip{Mask(0, 0), 0};
+    Letters strip{Mask(0, 0), 0};
     for (int code = 0; code < nbr_codes; ++code) {
-        const Lettering glyph = render_within(type, code, baseline, height - baseline);
+        const Letters glyph = render_within(type, code, baseline, height - baseline);
         const int ink_width = std::isdigit(code) != 0 ? digit_width : glyph.mask.width;
         const int width = std::max(ink_width + letter_gap(type), code == '.' ? point_width : 0);
         Mask cell(width, height + 1);

@@ -72,7 +72,7 @@ void add_buttons(Portfolio& portfolio) {
 
     // The box reaches into the next cell, where the button gets neither clicks nor all of its repaints.
     const int setup_width = layout::info_cell.width() - layout::setup_button.position.x;
-    add_button(portfolio, "pb_53_0", 2, {0, 0, setup_width, 12}, "SETUP", {Weight::regular, 7.6});
+    add_button(portfolio, "pb_53_0", 2, {0, 0, setup_width, 13}, "Setup", type::note);
 }
 
 } // namespace

@@ -1,14 +1,13 @@
 #include "gui_toolkit/menu.h"
 
-#include <utility>
-
 namespace pengui {
 
 int Menu::show(const MenuRequest& request) {
     if (state_ != State::idle) {
         return request_refused;
     }
-    const WatchPtr alive(this);
+    const WatchPtr alive = watch_window();
+    set_menu_list(&request.root);
     state_ = State::up;
     Outcome outcome;
     try {
@@ -16,14 +15,21 @@ int Menu::show(const MenuRequest& request) {
     } catch (...) {
         outcome.result = request_refused;
     }
-    if (!alive || std::exchange(state_, State::idle) == State::stopped) {
+    if (!alive) {
         return outcome.result;
     }
-    const MenuItem* const item = find_item(request.root, outcome.chosen_id);
-    if (item != nullptr && item->get_listener() != nullptr) {
-        item->get_listener()->notify_selection();
+    MenuListenerInterface* const listener = state_ == State::up ? find_listener(outcome.chosen_id) : nullptr;
+    state_ = State::idle;
+    set_menu_list(nullptr);
+    if (listener != nullptr) {
+        listener->notify_selection();
     }
     return outcome.result;
+}
+
+MenuListenerInterface* Menu::find_listener(std::uint32_t id) const {
+    const MenuItem* const item = list_ != nullptr ? find_item(*list_, id) : nullptr;
+    return item != nullptr ? item->get_listener() : nullptr;
 }
 
 int Menu::stop() {

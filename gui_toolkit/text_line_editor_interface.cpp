@@ -7,9 +7,9 @@ namespace pengui {
 int TextLineEditorInterface::start(const TextInputRequest& request) {
     text_ = request.text;
     requester_ = &request.handler;
-    accepted_ = false;
+    set_accepted(false);
     const int result = do_start(request);
-    active_ = result == request_done;
+    set_active(result == request_done);
     return result;
 }
 
@@ -18,8 +18,8 @@ int TextLineEditorInterface::finish(bool accepted) {
         return request_refused;
     }
     // Before the field goes: it then loses the focus, which must not turn an Escape into an acceptance.
-    active_ = false;
-    accepted_ = accepted;
+    set_active(false);
+    set_accepted(accepted);
     const int result = do_stop();
     window_.deliver_text_input();
     return result;

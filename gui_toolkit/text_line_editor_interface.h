@@ -40,6 +40,8 @@ protected:
     virtual int do_stop() = 0;
 
     void set_text(std::string_view text) { text_ = text.substr(0, max_length); }
+    void set_active(bool active) { active_ = active; }
+    void set_accepted(bool accepted) { accepted_ = accepted; }
 
 private:
     WindowInterface& window_;

@@ -33,6 +33,8 @@ private:
 /// without that it is dismissed.
 class FakeMenu final : public pengui::Menu {
 public:
+    using Menu::Menu;
+
     struct Entry {
         enum class Kind { item, sub_menu, delimiter };
 
@@ -104,7 +106,7 @@ public:
     bool has_native_capture() const override { return captured_; }
 
     FakeLineEditor line_editor{*this};
-    FakeMenu menu;
+    FakeMenu menu{*this};
 
 private:
     class Buffer final : public ArrayBuffer {

@@ -11,7 +11,7 @@ enum class MouseCompat {
 };
 
 /// The user's choice of MouseCompat, shared by all instances. Nothing here fails: what cannot be read counts
-/// as enhanced, and what cannot be written still holds for this process.
+/// as enhanced, and what cannot be written still holds for this process. GUI thread only.
 class MouseCompatMgr {
 public:
     static MouseCompatMgr& get_instance();

@@ -27,7 +27,7 @@ std::optional<float> Knob::spin_at(Point press) const {
 
     // The corners lie below the diagonals that cut a third off each side and off each end of the bottom.
     const int depth = 3 * y * width;
-    const float anticlockwise = angle_span_ > 0 ? 1 : -1;
+    const float anticlockwise = angle_span_ > 0 ? 1.0F : -1.0F;
     if (depth > (3 * x + 2 * width) * height) {
         return anticlockwise;
     }

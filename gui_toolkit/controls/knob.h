@@ -5,7 +5,7 @@
 namespace pengui {
 
 /// A rotary pot that turns about the control's origin. Dragging up and down sets it, sideways finely; a press
-/// in one of the two lower corners spins it. Angles are in turns, counter-clockwise from three o'clock.
+/// in one of the two lower corners spins it. Angles are in turns, anticlockwise from three o'clock.
 class Knob : public PotInterface {
 public:
     Knob() : PotInterface(1) {}

@@ -1,11 +1,20 @@
 #include "gui_toolkit/controls/layer_painter.h"
 
+#include <cmath>
+
 namespace pengui {
 
 namespace {
 
 constexpr float least_visible_opacity = 1.0F / 256;
 constexpr float least_full_opacity = 255.0F / 256;
+
+/// An offset on this grid adds to a tile's corner without rounding. Any other could leave a different
+/// fraction of a pixel in each tile, and with it a seam.
+double on_grid(double offset) {
+    constexpr double steps_per_pixel = 65536;
+    return std::round(offset * steps_per_pixel) / steps_per_pixel;
+}
 
 } // namespace
 
@@ -20,7 +29,7 @@ LayerPainter LayerPainter::with_opacity(float opacity) const {
 
 LayerPainter LayerPainter::moved_by(Offset offset) const {
     LayerPainter painter = *this;
-    painter.offset_ = {offset_.x + offset.x, offset_.y + offset.y};
+    painter.offset_ = {offset_.x + on_grid(offset.x), offset_.y + on_grid(offset.y)};
     return painter;
 }
 

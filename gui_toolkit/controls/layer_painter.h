@@ -21,7 +21,7 @@ public:
     LayerPainter moved_by(Offset offset) const;
 
     void draw(const Picture& picture) const { draw_rotated(picture, 0); }
-    /// Turns the picture about its origin by `angle` radians, counter-clockwise on the screen.
+    /// Turns the picture about its origin by `angle` radians, anticlockwise on the screen.
     void draw_rotated(const Picture& picture, double angle) const;
 
 private:

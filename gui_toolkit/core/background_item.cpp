@@ -6,7 +6,7 @@ namespace pengui {
 
 void BackgroundItem::invalidate_picture() {
     if (has_position()) {
-        process(Invalidate(picture_.get_frame() + get_position()));
+        process(Invalidate(picture_.get_frame() - picture_.get_origin() + get_position()));
     }
 }
 

@@ -98,8 +98,9 @@ TEST_F(KnobTest, LowerCornersSpinWhereverTheBoxLies) {
 TEST_F(KnobTest, SteeredSpinKeepsItsSpeedAfterTheRelease) {
     window.press(origin + lower_left);
     window.move_by({64, 0});
+    window.run_for(1);
     window.release();
-    window.run_for(4);
+    window.run_for(3);
     EXPECT_NEAR(knob.get_value(), 0.5 + 4.0 / 16, 0.003);
 
     window.run_for(5);

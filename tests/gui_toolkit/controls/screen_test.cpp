@@ -106,6 +106,17 @@ TEST_F(Screen, TilesEqualOnePiece) {
     }
 }
 
+TEST_F(Screen, BackgroundInvalidatesWhereItsPictureIsDrawn) {
+    test::FakeWindow window(whole.size());
+    open(window);
+    background.set_picture(pictures.solid({-2, -3, 4, 5}, 7));
+    background.set_position({280, 20});
+    background.invalidate_picture();
+    EXPECT_EQ(window.take_invalidations(), (std::vector<Rect>{{278, 17, 284, 25}}));
+    window.paint();
+    EXPECT_EQ(window.pixel_at({278, 17}).b, 7);
+}
+
 TEST_F(Screen, DrawingAllocatesNothing) {
     for (ControlInterface* control : controls) {
         control->set_value(0.61, 1);

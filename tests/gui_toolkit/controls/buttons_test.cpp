@@ -134,8 +134,7 @@ TEST_F(Buttons, PushButtonNotifiesOnThePressAndPlaysForthAndBack) {
     EXPECT_EQ(listener.take_events(), Events{"notify 0"});
     window.release();
     window.run_for(0.01);
-    EXPECT_EQ(play(0.4), (std::vector{1, 2, 3, 4}));
-    EXPECT_EQ(play(0.5), (std::vector{4, 3, 2, 1, 0}));
+    EXPECT_EQ(play(0.9), (std::vector{1, 2, 3, 4, 3, 2, 1, 0}));
     EXPECT_FALSE(timer_runs());
 
     push.set_pressed_picture(pictures.layer(9));

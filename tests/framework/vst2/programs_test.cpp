@@ -1,0 +1,158 @@
+#include "tests/support/test_plugin.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using mppi::Priority;
+using test::Bytes;
+using test::make_bank;
+using test::make_program;
+using test::TestDsp;
+using test::to_bytes;
+using vst2::Opcode;
+using Values = std::vector<float>;
+
+constexpr bool preset = true;
+constexpr bool bank = false;
+
+class Programs : public testing::Test, public test::TestPlugin {};
+
+Bytes cut_short(Bytes bytes) {
+    bytes.pop_back();
+    return bytes;
+}
+
+TEST_F(Programs, ChangeReachesDspEditorAndHostAndLeavesTheParametersFree) {
+    load();
+    host.set_program(2);
+    EXPECT_EQ(host.get_params(), Values(4, 0.5F));
+    EXPECT_EQ(dsp.get_program_name(), "Half");
+    EXPECT_EQ(gui.values[TestDsp::mode], 0.5F);
+    EXPECT_EQ(gui.priorities[TestDsp::mode], Priority::program);
+    EXPECT_EQ(host.take_calls(vst2::HostOpcode::update_display).size(), 1);
+    EXPECT_TRUE(gui_host().test_priority(TestDsp::mode, Priority::lowest));
+}
+
+TEST_F(Programs, FadeFromTheEditorIsAutomatedExceptWhereAGestureHoldsTheParameter) {
+    load();
+    gui_host().take_priority(TestDsp::tone, Priority::gesture);
+    gui_host().apply_program(make_program("Fade", {0.75F, 0.75F, 7, NAN}), Priority::preset_fade);
+    EXPECT_EQ(host.take_edits(), (test::Lines{"0 = 0.75", "2 = 1", "3 = 0"}));
+    EXPECT_EQ(host.get_text(Opcode::get_program_name), "Fade");
+    host.set_param(TestDsp::gain, 0);
+    EXPECT_EQ(host.get_param(TestDsp::gain), 0.75F) << "the fade still holds it";
+}
+
+TEST_F(Programs, ChunksCarryTheStateToAnotherInstance) {
+    parts.bank.use_program(1).set_tag(77);
+    load();
+    host.set_program(1);
+    host.send_text(Opcode::set_program_name, "Mine");
+    host.set_param(TestDsp::tone, 1);
+    dsp.use_param(TestDsp::mode).set_nrm_val(0.75F);
+    auto expected = make_program("Mine", {0.25F, 1, 0.25F, 0.75F});
+    expected.set_tag(77);
+    EXPECT_EQ(host.get_chunk(preset), to_bytes(expected));
+
+    for (const bool is_preset : {preset, bank}) {
+        test::TestPlugin other;
+        other.load();
+        other.host.set_program(1);
+        ASSERT_TRUE(other.host.set_chunk(host.get_chunk(is_preset), is_preset));
+        EXPECT_EQ(other.host.get_params(), host.get_params());
+        EXPECT_EQ(other.gui.values[TestDsp::mode], 0.75F);
+        EXPECT_EQ(other.host.get_chunk(bank), host.get_chunk(bank));
+    }
+}
+
+TEST_F(Programs, RefusedChunkChangesNothing) {
+    load();
+    const auto good = make_program("New", {1, 1, 1, 1});
+    const auto narrow = make_program("New", {1, 1, 1});
+    const auto not_a_number = make_program("New", {1, 1, NAN, 1});
+    const struct {
+        const char* fault;
+        Bytes chunk;
+        bool is_preset;
+    } cases[] = {
+        {"null", {}, preset},
+        {"program cut short", cut_short(to_bytes(good)), preset},
+        {"too few values", to_bytes(narrow), preset},
+        {"too many values", to_bytes(make_program("New", {1, 1, 1, 1, 1})), preset},
+        {"not a number", to_bytes(not_a_number), preset},
+        {"bank cut short", cut_short(to_bytes(make_bank({good, good}))), bank},
+        {"no program", Bytes(8), bank},
+        {"last program too narrow", to_bytes(make_bank({good, narrow})), bank},
+        {"last program not a number", to_bytes(make_bank({good, not_a_number})), bank},
+    };
+    const Bytes before = host.get_chunk(bank);
+    for (const auto& row : cases) {
+        EXPECT_FALSE(host.set_chunk(row.chunk, row.is_preset)) << row.fault;
+        EXPECT_EQ(host.get_chunk(bank), before) << row.fault;
+    }
+    Bytes chunk = to_bytes(good);
+    EXPECT_EQ(host.dispatch(Opcode::set_chunk, preset, -1, chunk.data()), 0);
+    EXPECT_EQ(host.dispatch(Opcode::set_chunk, preset, std::ssize(chunk)), 0);
+}
+
+TEST_F(Programs, BankOfAnotherLengthLeavesAsManyProgramsAsTheHostWasTold) {
+    load();
+    host.set_program(2);
+    const auto program = make_program("New", {-1, 2, 0.5F, 1});
+    ASSERT_TRUE(host.set_chunk(to_bytes(make_bank({program})), bank));
+    EXPECT_EQ(host.get_text(Opcode::get_program_name), "Half");
+    host.set_program(0);
+    EXPECT_EQ(host.get_params(), (Values{0, 1, 0.5F, 1}));
+
+    ASSERT_TRUE(host.set_chunk(to_bytes(make_bank(std::vector(5, program))), bank));
+    EXPECT_EQ(host.get_text(Opcode::get_program_name_indexed, 2), "New");
+    EXPECT_EQ(host.get_chunk(bank).size(), 8 + 3 * program.get_size());
+}
+
+TEST_F(Programs, OpaqueDataMakesProgramsTravelAsChunks) {
+    for (int i = 0; i < parts.bank.get_nbr_programs(); ++i) {
+        parts.bank.use_program(i).set_data_size(2);
+    }
+    load();
+    EXPECT_NE(host.effect().flags & vst2::AEffect::programs_are_chunks, 0);
+    auto program = make_program("Data", {1, 1, 1, 1});
+    program.set_data_size(2);
+    program.set_data_byte(1, 0xAB);
+    ASSERT_TRUE(host.set_chunk(to_bytes(program), preset));
+    EXPECT_EQ(host.get_chunk(preset), to_bytes(program));
+}
+
+TEST_F(Programs, DspsOwnStateTakesThePlaceOfTheBank) {
+    auto state = make_program("State", {1});
+    dsp.state = &state;
+    load();
+    EXPECT_EQ(host.get_chunk(bank), to_bytes(state));
+    EXPECT_FALSE(host.set_chunk(Bytes(3), bank));
+
+    dsp.use_param(TestDsp::tone).set_nrm_val(1);
+    ASSERT_TRUE(host.set_chunk(to_bytes(make_program("Restored", {})), bank));
+    EXPECT_STREQ(state.get_name(), "Restored");
+    EXPECT_EQ(gui.values[TestDsp::tone], 1) << "the current program follows the DSP";
+}
+
+// The hook stands for the audio thread, which changes the program at the worst moment.
+TEST_F(Programs, ChangeDuringASaveOrAnotherChangeDamagesNoProgram) {
+    load();
+    const Bytes before = host.get_chunk(bank);
+    int intruder = -1;
+    dsp.on_enter = [&](std::string_view) { host.set_program(std::exchange(intruder, -1)); };
+
+    intruder = 2;
+    EXPECT_EQ(host.get_chunk(bank), before);
+
+    intruder = 0;
+    host.set_program(1);
+    EXPECT_EQ(host.get_program(), 0);
+    EXPECT_EQ(host.get_params(), Values(4, 0.0F));
+    EXPECT_EQ(host.get_chunk(bank), before);
+}
+
+} // namespace

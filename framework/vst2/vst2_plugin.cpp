@@ -29,8 +29,9 @@ int count_host_params(const DspInterface& dsp) {
 
 Vst2Plugin::Vst2Plugin(vst2::HostCallback callback, PluginParts parts)
     : AudioEffectX(callback, parts.bank.get_nbr_programs(), count_host_params(*parts.dsp)),
-      gui_(std::move(parts.gui)), dsp_(std::move(parts.dsp)), midi_receiver_(parts.midi_receiver),
-      params_(*dsp_), priorities_(std::make_shared<ParamPriorityList>(dsp_->get_nbr_params())),
+      gui_(std::move(parts.gui)), dsp_(std::move(parts.dsp)),
+      midi_(parts.midi_receiver, *dsp_, *this, host()), params_(*dsp_),
+      priorities_(std::make_shared<ParamPriorityList>(dsp_->get_nbr_params())),
       edits_(std::make_shared<HostEdits>(share_host(), priorities_)), bank_(parts.bank, *dsp_),
       chunks_(bank_, *dsp_), bank_buffer_(parts.bank), input_pins_(*dsp_, PinSide::input),
       output_pins_(*dsp_, PinSide::output) {
@@ -49,6 +50,7 @@ void Vst2Plugin::init() {
     if (dsp_->get_num_info(info_key::force_chunk_storage) != 0 || bank_.copy_current().get_data_size() > 0) {
         programsAreChunks();
     }
+    midi_.init();
     if (gui_) {
         gui_->init();
     }
@@ -61,6 +63,7 @@ void Vst2Plugin::init() {
 
 void Vst2Plugin::set_default_state() {
     dsp_->set_default_state();
+    midi_.set_default_state();
     if (gui_) {
         gui_->set_default_state();
     }
@@ -69,6 +72,7 @@ void Vst2Plugin::set_default_state() {
 void Vst2Plugin::deinit() {
     shut_out_host();
     contain_exceptions([this] { dsp_->deinit(); });
+    midi_.deinit();
     if (gui_) {
         contain_exceptions([this] { gui_->deinit(); });
     }
@@ -114,6 +118,7 @@ bool Vst2Plugin::automate_param(int index, float value) {
     if (!limited || count_host_params(*dsp_) == 0) {
         return true;
     }
+    midi_.send_param(index, *limited);
     const int host_index = params_.get_host_index(index);
     edits_->begin(index, host_index);
     host().automate(host_index, *limited);
@@ -157,6 +162,7 @@ void Vst2Plugin::announce_program(Priority priority, bool release, bool automate
         }
         const float value = dsp_->use_param(i).get_nrm_val();
         show_in_editor(i, value, priority);
+        midi_.send_param(i, value);
         if (automate) {
             host().automate(params_.get_host_index(i), value);
         }
@@ -176,6 +182,7 @@ void Vst2Plugin::announce_program_change() {
 void Vst2Plugin::processReplacing(const float* const* inputs, float* const* outputs, int frames) {
     prepare_process();
     dsp_->process_replacing(outputs, inputs, frames, /*in_silent=*/false);
+    midi_.end_block();
 }
 
 void Vst2Plugin::prepare_process() {
@@ -184,6 +191,7 @@ void Vst2Plugin::prepare_process() {
         host().update_display();
     }
     follow_host_tempo();
+    midi_.begin_block();
 }
 
 void Vst2Plugin::follow_host_tempo() {
@@ -200,7 +208,9 @@ void Vst2Plugin::follow_host_tempo() {
     last_tempo_ = tempo;
 }
 
-void Vst2Plugin::processEvents(const vst2::VstEvents& /*events*/) {}
+void Vst2Plugin::processEvents(const vst2::VstEvents& events) {
+    midi_.process_events(events);
+}
 
 void Vst2Plugin::setSampleRate(float rate) {
     dsp_->set_sample_rate(rate);
@@ -344,7 +354,7 @@ int Vst2Plugin::getVendorVersion() {
 }
 
 std::intptr_t Vst2Plugin::canDo(std::string_view capability) {
-    const std::intptr_t midi = get_midi_mgr() != nullptr ? 1 : -1;
+    const std::intptr_t midi = midi_.is_active() ? 1 : -1;
     const std::pair<std::string_view, std::intptr_t> answers[] = {
         {"sendVstEvents", midi},
         {"sendVstMidiEvent", midi},

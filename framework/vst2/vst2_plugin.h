@@ -4,6 +4,7 @@
 #include "framework/gui_interface.h"
 #include "framework/host_bank.h"
 #include "framework/lock_free_buffer.h"
+#include "framework/midi/vst2/vst2_midi_layer.h"
 #include "framework/param_priority.h"
 #include "framework/plugin_cmd_interface.h"
 #include "framework/presets/bank_manager.h"
@@ -20,9 +21,6 @@
 #include <string_view>
 
 namespace mppi {
-
-class MidiMgr;
-class MidiReceiverInterface;
 
 /// What a product is made of.
 struct PluginParts {
@@ -52,7 +50,7 @@ public:
     /// The folder of that name in the plug-in's own.
     std::string get_data_dir() const;
 
-    MidiMgr* get_midi_mgr() const { return nullptr; }
+    MidiMgr* get_midi_mgr() const { return midi_.get_midi_mgr(); }
     ParamReorder* get_param_reorder() { return &params_.use_reorder(); }
     /// -1 when there is no such channel.
     int conv_bus_chn_to_pin(PinSide side, int bus, int channel) const;
@@ -118,7 +116,6 @@ protected:
 
     DspInterface& use_dsp() const { return *dsp_; }
     GuiInterface* get_gui() const { return gui_.get(); }
-    MidiReceiverInterface* get_midi_receiver() const { return midi_receiver_; }
     const std::shared_ptr<HostEdits>& get_edits() const { return edits_; }
 
     /// Audio thread, and only when there is an editor. In beats per minute.
@@ -135,7 +132,7 @@ private:
 
     std::unique_ptr<GuiInterface> gui_;
     std::unique_ptr<DspInterface> dsp_;
-    MidiReceiverInterface* midi_receiver_;
+    Vst2MidiLayer midi_;
 
     HostParams params_;
     std::shared_ptr<ParamPriorityList> priorities_;

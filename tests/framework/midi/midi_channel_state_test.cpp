@@ -1,6 +1,6 @@
 #include "framework/midi/midi_channel_state.h"
 
-#include "tests/framework/midi/midi_recorder.h"
+#include "tests/support/midi_recorder.h"
 
 #include <gtest/gtest.h>
 

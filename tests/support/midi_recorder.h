@@ -1,15 +1,12 @@
 #pragma once
 
 #include "framework/midi/midi_receiver_interface.h"
+#include "tests/support/scripted_host.h"
 
 #include <sstream>
-#include <string>
 #include <utility>
-#include <vector>
 
 namespace test {
-
-using Lines = std::vector<std::string>;
 
 /// Writes each event down as a line, such as "note_off 3 64 0.5".
 class MidiRecorder final : public mppi::MidiReceiverInterface {

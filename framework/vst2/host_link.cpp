@@ -42,10 +42,6 @@ bool HostLink::is_output_connected(int pin) {
     return is_pin_connected(pin, true);
 }
 
-bool HostLink::send_events(const VstEvents& events) {
-    return call(HostOpcode::process_events, 0, 0, &events) != 0;
-}
-
 std::intptr_t HostLink::get_parameter_quantization() {
     return call(HostOpcode::get_parameter_quantization);
 }

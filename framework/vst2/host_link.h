@@ -33,7 +33,10 @@ public:
     bool is_input_connected(int pin);
     bool is_output_connected(int pin);
     /// Returns whether the host took them.
-    bool send_events(const VstEvents& events);
+    template <std::size_t capacity>
+    bool send_events(const VstEventBlock<capacity>& events) {
+        return call(HostOpcode::process_events, 0, 0, &events) != 0;
+    }
 
     std::intptr_t get_parameter_quantization();
     bool can_do(const char* capability);

@@ -28,7 +28,7 @@ void Vst2MidiOut::begin_block() {
     }
     clear_current();
     fill_current();
-    if (buffers_[current_].block.numEvents > 0) {
+    if (get_current_events().numEvents > 0) {
         get_plugin()->send_events(get_current_events());
         swap_buffers();
     }
@@ -53,10 +53,6 @@ void Vst2MidiOut::fill_current() {
                           event.midiData);
         block.events[block.numEvents++] = &event;
     }
-}
-
-const vst2::VstEvents& Vst2MidiOut::get_current_events() const {
-    return reinterpret_cast<const vst2::VstEvents&>(buffers_[current_].block);
 }
 
 } // namespace mppi

@@ -35,7 +35,7 @@ private:
     void fill_current();
     void clear_current() { buffers_[current_].block.numEvents = 0; }
     void swap_buffers() { current_ = 1 - current_; }
-    const vst2::VstEvents& get_current_events() const;
+    const vst2::VstEventBlock<capacity>& get_current_events() const { return buffers_[current_].block; }
 
     qrv::mem::LockFreeRingFifo<midi::Packet> queue_{capacity + 1};
     std::atomic<bool> open_ = false;

@@ -16,6 +16,8 @@ struct Area {
     int x1;
     int y1;
 
+    friend constexpr bool operator==(const Area&, const Area&) = default;
+
     constexpr int width() const { return x1 - x0; }
     constexpr int height() const { return y1 - y0; }
     constexpr Area moved_by(Spot offset) const {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "editor/product/gui_section.h"
+
+#include <array>
+#include <memory>
+
+/// The preset memories, their fade time and their bank files.
+class GuiPresets : public GuiSection {
+public:
+    void connect() override;
+    void layout() override;
+    void deinit() {}
+
+private:
+    std::array<pengui::PushButton, skins::nbr_memory_buttons> memory_buttons_;
+    pengui::PushButton load_button_;
+    pengui::PushButton save_button_;
+    pengui::FlipFlop mode_;
+    /// The skin decides between a knob and a fader.
+    std::unique_ptr<pengui::PotInterface> fade_time_;
+    pengui::TextBox fade_box_;
+};

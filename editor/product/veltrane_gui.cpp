@@ -38,7 +38,8 @@ void VeltraneGui::set_default_state() {
 int VeltraneGui::build_screen() {
     master_ = mppi::MasterMgr(meta_controls_, host_.get(), dsp_);
 
-    const std::initializer_list<GuiSection*> sections = {&info_, &edit_, &presets_, &tempo_, &effect_, &lfo_, &env_, &delay_};
+    const std::initializer_list<GuiSection*> sections = {&info_,   &edit_, &presets_, &tempo_,
+                                                         &effect_, &lfo_,  &env_,     &delay_};
     for (GuiSection* section : sections) {
         section->set_owner(*this);
         section->connect();
@@ -76,7 +77,8 @@ void VeltraneGui::fill_window() {
     window_->set_poll([this] { follow_params(); });
 }
 
-void VeltraneGui::bind_param_control(mppi::NumParamMgrInterface& manager, mppi::NumValListenerInterface& listener, int index) {
+void VeltraneGui::bind_param_control(mppi::NumParamMgrInterface& manager,
+                                     mppi::NumValListenerInterface& listener, int index) {
     const auto make_box = [this]() -> mppi::NumParamMgrInterface::Box {
         return {qrv::mem::make_shared<pengui::TextBox>(), &get_item_edit()};
     };

@@ -72,10 +72,13 @@ public:
     pengui::CtrlGroupItem& get_item_delay() { return get_item(skin_.delay.cell); }
 
     /// Ties the listener's control to the DSP's parameter `index`, and gives the manager its three boxes.
-    void bind_param_control(mppi::NumParamMgrInterface& manager, mppi::NumValListenerInterface& listener, int index);
+    void bind_param_control(mppi::NumParamMgrInterface& manager, mppi::NumValListenerInterface& listener,
+                            int index);
 
     void setup_knob(pengui::Knob& knob) const { Stylist(*this).dress(knob, skin_.knob); }
-    void setup_toggle(pengui::FlipFlop& toggle, const skins::FlipFlopLook& look) const { Stylist(*this).dress(toggle, look); }
+    void setup_toggle(pengui::FlipFlop& toggle, const skins::FlipFlopLook& look) const {
+        Stylist(*this).dress(toggle, look);
+    }
     /// For a skin that has LEDs.
     void setup_led(pengui::FlipFlop& led) const;
 

@@ -1,3 +1,4 @@
+#include "editor/product/veltrane_gui.h"
 #include "foundation/system.h"
 #include "plugin/create_veltrane.h"
 
@@ -14,5 +15,6 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID /*reserved
 
 /// Exported as "main", a name that C++ does not let a library's function have.
 extern "C" vst2::AEffect* plugin_main(vst2::HostCallback callback) {
-    return create_veltrane(callback);
+    const auto make_editor = [] { return std::make_unique<VeltraneGui>(skins::get_linked_skin()); };
+    return create_veltrane(callback, {.make_editor = make_editor});
 }

@@ -8,7 +8,8 @@ namespace {
 
 using namespace layout;
 
-constexpr Area cells[] = {info_cell, presets_cell, tempo_cell, effect_cell, edit_cell, delay_cell, env_cell, lfo_cell};
+constexpr Area cells[] = {info_cell, presets_cell, tempo_cell, effect_cell,
+                          edit_cell, delay_cell,   env_cell,   lfo_cell};
 
 constexpr TextLook display{.font = 0, .colour = 0x50A534};
 constexpr TextLook tempo_display{.font = 0, .colour = display.colour, .alignment = pengui::Alignment::right};

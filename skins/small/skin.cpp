@@ -8,7 +8,8 @@ namespace {
 
 using namespace layout;
 
-constexpr Area cells[] = {info_cell, edit_cell, tempo_cell, presets_cell, effect_cell, lfo_cell, env_cell, delay_cell};
+constexpr Area cells[] = {info_cell,   edit_cell, tempo_cell, presets_cell,
+                          effect_cell, lfo_cell,  env_cell,   delay_cell};
 
 constexpr TextLook name_display{.font = 0, .colour = 0x88C830};
 constexpr TextLook value_display{.font = 0, .colour = 0x101808};

@@ -3,6 +3,7 @@
 #include "effect/dsp/phase90_iir_designer.h"
 
 #include <algorithm>
+#include <xmmintrin.h>
 
 namespace {
 
@@ -49,34 +50,38 @@ void FrequencyShifter::set_shift(float shift) {
     }
 }
 
-template <std::size_t NbrChannels>
-void FrequencyShifter::modulate(const std::array<std::span<float>, NbrChannels>& out) {
-    const std::size_t len = out[0].size();
-    const auto in_phase = buf_i_.first(len);
-    const auto quadrature = buf_q_.first(len);
-    // A local copy can stay in registers.
+// Both loops work on local copies of the state, which can stay in registers, and run all three stages at
+// once, so that their recursions overlap.
+void FrequencyShifter::shift_mono(std::span<float> block) {
+    auto high_pass = hp_filter_[0];
+    auto pair = phase90_[0];
     auto osc = osc_;
-    for (std::size_t i = 0; i < len; ++i) {
-        for (std::size_t ch = 0; ch < NbrChannels; ++ch) {
-            out[ch][i] = quadrature[ch][i] * osc.get_sin() + in_phase[ch][i] * osc.get_cos();
-        }
+    for (float& sample : block) {
+        float b = 0;
+        float a = 0;
+        pair.process_sample(b, a, high_pass.process_sample(sample));
+        sample = a * osc.get_sin() + b * osc.get_cos();
         osc.step();
     }
+    hp_filter_[0] = high_pass;
+    phase90_[0] = pair;
     osc_ = osc;
 }
 
-void FrequencyShifter::shift_mono(std::span<float> block) {
-    hp_filter_[0].process_block(block, block);
-    phase90_[0].process_block(buf_i_.first(block.size())[0], buf_q_.first(block.size())[0], block);
-    modulate(std::array{block});
-}
-
 void FrequencyShifter::shift_stereo(dsp::Stereo<std::span<float>> blocks) {
-    const std::size_t len = blocks[0].size();
-    dsp::Biquad::process_stereo(hp_filter_, blocks);
-    dsp::Phase90Iir<nbr_coefs>::process_stereo(phase90_, buf_i_.first(len), buf_q_.first(len),
-                                               {blocks[0], blocks[1]});
-    modulate(blocks);
+    const auto [left, right] = blocks;
+    dsp::Biquad::StereoRun high_pass(hp_filter_);
+    dsp::Phase90Iir<nbr_coefs>::StereoRun pair(phase90_);
+    auto osc = osc_;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const dsp::Float4 a = pair.step(high_pass.step(dsp::Float4{left[i], right[i]}));
+        const dsp::Float4 b = _mm_movehl_ps(a, a);
+        const dsp::Float4 shifted = a * osc.get_sin() + b * osc.get_cos();
+        left[i] = shifted[0];
+        right[i] = shifted[1];
+        osc.step();
+    }
+    osc_ = osc;
 }
 
 void FrequencyShifter::clear_buffers() {

@@ -4,7 +4,6 @@
 #include "effect/dsp/osc_sin_cos_euler.h"
 #include "effect/dsp/phase90_iir.h"
 #include "effect/dsp/stereo.h"
-#include "effect/sub_block.h"
 
 #include <span>
 
@@ -31,14 +30,9 @@ public:
 private:
     static constexpr std::size_t nbr_coefs = 8;
 
-    template <std::size_t NbrChannels>
-    void modulate(const std::array<std::span<float>, NbrChannels>& out);
-
     float min_cutoff_ = 0;
     float max_cutoff_ = 0;
     dsp::OscSinCosEuler osc_;
     dsp::Stereo<dsp::Biquad> hp_filter_;
     dsp::Stereo<dsp::Phase90Iir<nbr_coefs>> phase90_;
-    SubBlockBuffer buf_i_;
-    SubBlockBuffer buf_q_;
 };

@@ -5,12 +5,6 @@
 
 namespace dsp {
 
-inline float Biquad::State::step(const Coefs& c, float x) {
-    const float y = (x2 * c.b2 + x1 * c.b1) + (x * c.b0 + offset) - (y2 * c.a2 + y1 * c.a1);
-    *this = {.x1 = x, .x2 = x1, .y1 = y, .y2 = y1, .offset = anti_denormal - offset};
-    return y;
-}
-
 Biquad::Biquad() {
     set_type(Type::peak, 1, 1);
 }
@@ -32,26 +26,10 @@ void Biquad::set_freq(float freq) {
     }
 }
 
-// The loops work on local copies, which can stay in registers: a store to a block might change a member.
 void Biquad::process_block(std::span<float> out, std::span<const float> in) {
-    const Coefs coefs = coefs_;
-    State state = state_;
     for (std::size_t i = 0; i < in.size(); ++i) {
-        out[i] = state.step(coefs, in[i]);
+        out[i] = process_sample(in[i]);
     }
-    state_ = state;
-}
-
-void Biquad::process_stereo(Stereo<Biquad>& filters, Stereo<std::span<float>> blocks) {
-    const Stereo<Coefs> coefs{filters[0].coefs_, filters[1].coefs_};
-    State left = filters[0].state_;
-    State right = filters[1].state_;
-    for (std::size_t i = 0; i < blocks[0].size(); ++i) {
-        blocks[0][i] = left.step(coefs[0], blocks[0][i]);
-        blocks[1][i] = right.step(coefs[1], blocks[1][i]);
-    }
-    filters[0].state_ = left;
-    filters[1].state_ = right;
 }
 
 void Biquad::set_type_coefs(Type type, float param_1, float param_2) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effect/dsp/denormal.h"
+#include "effect/dsp/simd.h"
 #include "effect/dsp/stereo.h"
 
 #include <array>
@@ -15,9 +16,12 @@ public:
     enum class Type { low_pass, high_pass, peak, band_pass };
 
     /// y[n] = b0 x[n] + b1 x[n-1] + b2 x[n-2] - a1 y[n-1] - a2 y[n-2]
+    template <class T>
     struct Coefs {
-        float b0, b1, b2, a1, a2;
+        T b0, b1, b2, a1, a2;
     };
+
+    class StereoRun;
 
     Biquad();
 
@@ -29,13 +33,12 @@ public:
     /// The cutoff or centre in hertz; above 0 and below half the sample rate.
     void set_freq(float freq);
 
-    const Coefs& get_coefs() const { return coefs_; }
+    const Coefs<float>& get_coefs() const { return coefs_; }
+
+    float process_sample(float x) { return state_.step(coefs_, x); }
 
     /// `out` may be `in`.
     void process_block(std::span<float> out, std::span<const float> in);
-
-    /// Filters both blocks in place.
-    static void process_stereo(Stereo<Biquad>& filters, Stereo<std::span<float>> blocks);
 
     void clear_buffers() { state_ = {}; }
 
@@ -43,25 +46,51 @@ private:
     /// The factors of s^0, s^1 and s^2, with s normalized to the cutoff.
     using Polynomial = std::array<float, 3>;
 
+    template <class T>
     struct State {
-        float x1 = 0;
-        float x2 = 0;
-        float y1 = 0;
-        float y2 = 0;
-        float offset = anti_denormal; ///< Added to every other sample.
+        T x1{}, x2{}, y1{}, y2{};
+        T offset = T{} + anti_denormal; ///< Added to every other sample.
 
-        float step(const Coefs& c, float x);
+        T step(const Coefs<T>& c, T x) {
+            const T y = (x2 * c.b2 + x1 * c.b1) + (x * c.b0 + offset) - (y2 * c.a2 + y1 * c.a1);
+            *this = {.x1 = x, .x2 = x1, .y1 = y, .y2 = y1, .offset = anti_denormal - offset};
+            return y;
+        }
     };
 
     void set_type_coefs(Type type, float param_1, float param_2);
     void transform_s_to_z();
 
-    Coefs coefs_{};
-    State state_;
+    Coefs<float> coefs_{};
+    State<float> state_;
     Polynomial s_b_{};
     Polynomial s_a_{};
     float sample_freq_ = 44100;
     float freq_ = 1000;
+};
+
+/// Runs the filters of both channels as lanes 0 and 1 of a vector, and hands their state back when it ends.
+class Biquad::StereoRun {
+public:
+    explicit StereoRun(Stereo<Biquad>& filters)
+        : filters_(filters), coefs_(zip(filters[0].coefs_, filters[1].coefs_)),
+          state_(zip(filters[0].state_, filters[1].state_)) {}
+
+    ~StereoRun() {
+        for (std::size_t ch = 0; ch < filters_.size(); ++ch) {
+            filters_[ch].state_ = get_lane(state_, ch);
+        }
+    }
+
+    StereoRun(const StereoRun&) = delete;
+    StereoRun& operator=(const StereoRun&) = delete;
+
+    Float4 step(Float4 x) { return state_.step(coefs_, x); }
+
+private:
+    Stereo<Biquad>& filters_;
+    const Coefs<Float4> coefs_;
+    State<Float4> state_;
 };
 
 } // namespace dsp

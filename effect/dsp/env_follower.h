@@ -21,6 +21,7 @@ public:
     /// Returns the level (the root of the power) after the last sample.
     float process_block(std::span<const float> in);
 
+    /// `process_block` for both channels, in the time of one.
     static Stereo<float> process_stereo(Stereo<EnvFollower>& followers, Stereo<std::span<const float>> in);
 
     void clear_buffers();

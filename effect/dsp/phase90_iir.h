@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <utility>
+#include <xmmintrin.h>
 
 namespace dsp {
 
@@ -16,6 +17,8 @@ template <std::size_t NC>
 class Phase90Iir {
 public:
     static_assert(NC % 2 == 0, "The two chains are equally long");
+
+    class StereoRun;
 
     /// Until it has coefficients, A is the input and B the input one sample late.
     Phase90Iir() {
@@ -32,35 +35,15 @@ public:
     }
 
     void process_sample(float& out_b, float& out_a, float x) {
-        out_b = chain_b_.step(std::exchange(prev_input_, x));
-        out_a = chain_a_.step(x);
+        out_b = chain_b_.step(std::exchange(prev_input_, x), phase_);
+        out_a = chain_a_.step(x, phase_);
+        phase_ ^= 1;
     }
 
     void process_block(std::span<float> out_b, std::span<float> out_a, std::span<const float> in) {
         for (std::size_t i = 0; i < in.size(); ++i) {
             process_sample(out_b[i], out_a[i], in[i]);
         }
-    }
-
-    /// Runs the four chains of two channels as the lanes of one vector.
-    static void process_stereo(Stereo<Phase90Iir>& filters, Stereo<std::span<float>> out_b,
-                               Stereo<std::span<float>> out_a, Stereo<std::span<const float>> in) {
-        auto& [left, right] = filters;
-        const Lanes lanes{&left.chain_a_, &right.chain_a_, &left.chain_b_, &right.chain_b_};
-
-        Chain<Float4> chains = gather(lanes);
-        Float4 x{left.prev_input_, right.prev_input_};
-        for (std::size_t i = 0; i < in[0].size(); ++i) {
-            x = Float4{in[0][i], in[1][i], x[0], x[1]};
-            const Float4 y = chains.step(x);
-            out_a[0][i] = y[0];
-            out_a[1][i] = y[1];
-            out_b[0][i] = y[2];
-            out_b[1][i] = y[3];
-        }
-        left.prev_input_ = x[0];
-        right.prev_input_ = x[1];
-        scatter(chains, lanes);
     }
 
     /// The coefficients stay.
@@ -80,39 +63,70 @@ private:
         using Nodes = std::array<T, nbr_sections + 1>;
 
         std::array<T, nbr_sections> coefs{};
-        Nodes one_back{};
-        Nodes two_back{};
+        /// For even and for odd samples, since a section looks two samples back.
+        std::array<Nodes, 2> history{};
 
-        T step(T x) {
+        T step(T x, std::size_t phase) {
+            Nodes& two_back = history[phase];
             for (std::size_t k = 0; k < nbr_sections; ++k) {
                 const T y = (x + two_back[k + 1]) * coefs[k] - two_back[k];
-                two_back[k] = std::exchange(one_back[k], x);
+                two_back[k] = x;
                 x = y;
             }
-            two_back.back() = std::exchange(one_back.back(), x);
+            two_back.back() = x;
             return x;
         }
     };
 
-    using Lanes = std::array<Chain<float>*, 4>;
-
-    static Chain<Float4> gather(const Lanes& lanes) {
-        const auto& [a, b, c, d] = lanes;
-        return {.coefs = zip(a->coefs, b->coefs, c->coefs, d->coefs),
-                .one_back = zip(a->one_back, b->one_back, c->one_back, d->one_back),
-                .two_back = zip(a->two_back, b->two_back, c->two_back, d->two_back)};
-    }
-
-    static void scatter(const Chain<Float4>& chains, const Lanes& lanes) {
-        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
-            lanes[lane]->one_back = get_lane(chains.one_back, lane);
-            lanes[lane]->two_back = get_lane(chains.two_back, lane);
+    /// Makes the next sample an even one, with no change to the output.
+    void rewind_phase() {
+        if (std::exchange(phase_, 0) != 0) {
+            std::swap(chain_a_.history[0], chain_a_.history[1]);
+            std::swap(chain_b_.history[0], chain_b_.history[1]);
         }
     }
 
     Chain<float> chain_a_;
     Chain<float> chain_b_; ///< Fed one sample late.
     float prev_input_ = 0;
+    std::size_t phase_ = 0;
+};
+
+/// Runs the four chains of both channels as the lanes of a vector, and hands their state back when it ends.
+template <std::size_t NC>
+class Phase90Iir<NC>::StereoRun {
+public:
+    explicit StereoRun(Stereo<Phase90Iir>& pairs) : pairs_(pairs) {
+        auto& [left, right] = pairs;
+        left.rewind_phase();
+        right.rewind_phase();
+        chains_ = zip(left.chain_a_, right.chain_a_, left.chain_b_, right.chain_b_);
+        input_ = Float4{left.prev_input_, right.prev_input_};
+    }
+
+    ~StereoRun() {
+        for (std::size_t ch = 0; ch < pairs_.size(); ++ch) {
+            pairs_[ch].chain_a_ = get_lane(chains_, ch);
+            pairs_[ch].chain_b_ = get_lane(chains_, 2 + ch);
+            pairs_[ch].prev_input_ = input_[ch];
+            pairs_[ch].phase_ = phase_;
+        }
+    }
+
+    StereoRun(const StereoRun&) = delete;
+    StereoRun& operator=(const StereoRun&) = delete;
+
+    /// Takes the channels in lanes 0 and 1. Gives their A in the same lanes, and their B in lanes 2 and 3.
+    Float4 step(Float4 x) {
+        input_ = _mm_movelh_ps(x, input_);
+        return chains_.step(input_, std::exchange(phase_, phase_ ^ 1));
+    }
+
+private:
+    Stereo<Phase90Iir>& pairs_;
+    Chain<Float4> chains_;
+    Float4 input_;
+    std::size_t phase_ = 0;
 };
 
 } // namespace dsp

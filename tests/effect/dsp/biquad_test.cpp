@@ -31,7 +31,7 @@ TEST(Biquad, NewFilterPassesItsInput) {
 }
 
 TEST(Biquad, HighPassHasTheKnownCoefficients) {
-    const Biquad::Coefs coefs = make_high_pass(20).get_coefs();
+    const auto coefs = make_high_pass(20).get_coefs();
     EXPECT_FLOAT_EQ(coefs.b0, 0.9979871f);
     EXPECT_FLOAT_EQ(coefs.b1, -1.9959742f);
     EXPECT_FLOAT_EQ(coefs.b2, 0.9979871f);
@@ -65,19 +65,18 @@ TEST(Biquad, EachTypeHasItsGainBelowAtAndAboveItsFrequency) {
     }
 }
 
-TEST(Biquad, StereoBlocksGiveTheBitsOfSingleSamples) {
+TEST(Biquad, StereoRunsGiveTheBitsOfSingleSamples) {
     Stereo<Biquad> pair{make_high_pass(20), make_high_pass(3000)};
     Stereo<Biquad> singles = pair;
     for (const unsigned len : {1, 0, 256, 7, 2}) {
-        Stereo<Signal> blocks{test::noise(len, 1, len), test::noise(len, 1, len + 1)};
-        Stereo<Signal> expected = blocks;
-        for (const int ch : {0, 1}) {
-            for (float& sample : expected[ch]) {
-                singles[ch].process_block({&sample, 1}, {&sample, 1});
+        const Stereo<Signal> in{test::noise(len, 1, len), test::noise(len, 1, len + 1)};
+        Biquad::StereoRun run(pair);
+        for (unsigned i = 0; i < len; ++i) {
+            const Float4 out = run.step(Float4{in[0][i], in[1][i]});
+            for (const int ch : {0, 1}) {
+                ASSERT_EQ(out[ch], singles[ch].process_sample(in[ch][i])) << i << " of " << len;
             }
         }
-        Biquad::process_stereo(pair, {blocks[0], blocks[1]});
-        EXPECT_EQ(blocks, expected) << len;
     }
 }
 
@@ -85,7 +84,7 @@ TEST(Biquad, SilenceAfterASignalNeverGetsDenormal) {
     Biquad filter = make_high_pass(1000);
     filtered(filter, test::noise(100));
     for (int i = 0; i < 5000; ++i) {
-        ASSERT_NE(std::fpclassify(filtered(filter, {0})[0]), FP_SUBNORMAL) << i;
+        ASSERT_NE(std::fpclassify(filter.process_sample(0)), FP_SUBNORMAL) << i;
     }
 }
 

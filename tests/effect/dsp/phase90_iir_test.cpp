@@ -68,18 +68,21 @@ TEST(Phase90Iir, WithoutCoefficientsItOnlyDelaysB) {
     EXPECT_EQ(b, (Signal{0, 1, 2, 3}));
 }
 
-TEST(Phase90Iir, StereoBlocksGiveTheBitsOfSingleSamples) {
+TEST(Phase90Iir, StereoRunsGiveTheBitsOfSingleSamples) {
     Stereo<Pair> pairs{make_pair(), make_pair(0.01)};
+    // As after a mono block, the left one is a sample ahead.
+    split(pairs[0], {1});
     Stereo<Pair> singles = pairs;
     for (const unsigned len : {1, 0, 256, 7, 2}) {
         const Stereo<Signal> in{test::noise(len, 1, len), test::noise(len, 1, len + 1)};
-        Stereo<Signal> b = in;
-        Stereo<Signal> a = in;
-        Pair::process_stereo(pairs, {b[0], b[1]}, {a[0], a[1]}, {in[0], in[1]});
-        for (const int ch : {0, 1}) {
-            const Outputs expected = split(singles[ch], in[ch]);
-            EXPECT_EQ(b[ch], expected.b) << len;
-            EXPECT_EQ(a[ch], expected.a) << len;
+        const Stereo<Outputs> expected{split(singles[0], in[0]), split(singles[1], in[1])};
+        Pair::StereoRun run(pairs);
+        for (unsigned i = 0; i < len; ++i) {
+            const Float4 out = run.step(Float4{in[0][i], in[1][i]});
+            for (const int ch : {0, 1}) {
+                ASSERT_EQ(out[ch], expected[ch].a[i]) << i << " of " << len;
+                ASSERT_EQ(out[2 + ch], expected[ch].b[i]) << i << " of " << len;
+            }
         }
     }
 }

@@ -18,6 +18,7 @@ public:
     int remove(ControlInterface& control);
     void remove_at(int index);
     int get_control_count() const { return controls_.size(); }
+    ControlInterface& get_control(int index) const { return *controls_[index]; }
 
     /// Returns the new number of nested groups.
     int add_group(CtrlGroupNodeInterface& group);

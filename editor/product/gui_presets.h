@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/product/gui_section.h"
+#include "editor/services/presets/preset_manager.h"
 
 #include <array>
 #include <memory>
@@ -10,9 +11,11 @@ class GuiPresets : public GuiSection {
 public:
     void connect() override;
     void layout() override;
-    void deinit() {}
+    void deinit() { manager_.deinit(); }
 
 private:
+    mppi::ProgStLdDefault morph_;
+    mppi::PresetManager manager_{skins::nbr_memory_buttons};
     std::array<pengui::PushButton, skins::nbr_memory_buttons> memory_buttons_;
     pengui::PushButton load_button_;
     pengui::PushButton save_button_;

@@ -47,6 +47,7 @@ int VeltraneGui::build_screen() {
     for (GuiSection* section : sections) {
         section->layout();
     }
+    info_.attach_setup_mgr();
     add_state_marks();
     fill_window();
     return 0;

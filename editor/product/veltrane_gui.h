@@ -11,6 +11,7 @@
 #include "editor/product/gui_tempo.h"
 #include "editor/product/skin.h"
 #include "editor/services/graph_rsc_mixin.h"
+#include "editor/services/gui_setup_interface.h"
 #include "editor/services/master_mgr.h"
 #include "framework/gui_interface.h"
 #include "framework/params/time_unit.h"
@@ -26,7 +27,9 @@
 ///
 /// No writer of a parameter touches a control. While the editor is open, it looks on the window's timer for
 /// controls that differ from their parameters; when it opens, it sets them all.
-class VeltraneGui final : public mppi::GuiInterface, public mppi::GraphRscMixin {
+class VeltraneGui final : public mppi::GuiInterface,
+                          public mppi::GraphRscMixin,
+                          public mppi::GuiSetupInterface {
 public:
     /// The skin is not copied.
     explicit VeltraneGui(const skins::Skin& skin);
@@ -54,6 +57,8 @@ public:
     void refresh() override;
     /// Selects the automation mark on the parameter's control: 0 for none, 1 or 2.
     void set_param_state(int index, int state) override;
+
+    mppi::SetupMgr& use_setup_mgr() override { return info_.use_setup_mgr(); }
 
     // The rest serves the parts.
     const skins::Skin& get_skin() const { return skin_; }

@@ -15,6 +15,7 @@ public:
     /// Refuses an id that is not set.
     int remove_timer(const ClearTimer& request);
     void clear_all() { timers_.clear(); }
+    bool is_empty() const { return timers_.empty(); }
 
     /// Notifies the timers that are due, the newest first. Does nothing within 2 ms of the last pass.
     void process_timers();

@@ -25,7 +25,9 @@ int WindowMixin::process(const MessageInterface& message) {
         return request_done;
     }
     if (const auto* request = message.as<SetTimer>()) {
-        return timers_.add_timer(*request);
+        const int result = timers_.add_timer(*request);
+        update_tick();
+        return result;
     }
     if (const auto* request = message.as<ClearTimer>()) {
         return timers_.remove_timer(*request);
@@ -64,7 +66,10 @@ int WindowMixin::process_mouse_request(const MessageInterface& message) {
 }
 
 int WindowMixin::open_native(void* parent) {
-    open_ = open_ || create_window(parent);
+    open_ = open_ || (create_window(parent) && update_tick());
+    if (!open_) {
+        destroy_window();
+    }
     return open_ ? request_done : request_refused;
 }
 
@@ -75,6 +80,7 @@ int WindowMixin::close_native() {
         run_guarded([this] { get_text_editor()->stop(); });
         abandon_capture();
         timers_.clear_all();
+        tick_ms_ = 0;
     }
     // Also when it is closed already: the platform may have something left from a window that the host
     // destroyed.
@@ -134,11 +140,23 @@ void WindowMixin::on_capture_changed() {
 void WindowMixin::run_timer_pass() {
     const WatchPtr alive(this);
     timers_.process_timers();
+    if (!alive || !open_) {
+        return;
+    }
+    update_tick();
     const double now = sys::get_time_s();
-    if (alive && open_ && now - last_poll_ >= poll_period) {
+    if (now - last_poll_ >= poll_period) {
         last_poll_ = now;
         run_poll();
     }
+}
+
+bool WindowMixin::update_tick() {
+    const int wanted_ms = timers_.is_empty() ? idle_tick_ms : busy_tick_ms;
+    if (tick_ms_ != wanted_ms && set_tick(wanted_ms)) {
+        tick_ms_ = wanted_ms;
+    }
+    return tick_ms_ == wanted_ms;
 }
 
 int WindowMixin::capture_mouse(const MouseCapture& request) {

@@ -14,6 +14,10 @@ class WindowMixin : public WindowInterface {
 public:
     /// The size of the rendering buffer.
     static constexpr Point tile_size{128, 128};
+    /// Periods of the platform's timer. Waking up is all that an idle window costs, so while no timer is set
+    /// it wakes just often enough for the poll. Windows stretches the short one to 10 ms or more.
+    static constexpr int busy_tick_ms = 2;
+    static constexpr int idle_tick_ms = 50;
 
     using WindowInterface::WindowInterface;
 
@@ -56,6 +60,8 @@ protected:
     virtual void invalidate(const Rect& rect) = 0;
     /// Gives the window get_native_size().
     virtual void resize_window() = 0;
+    /// Starts the platform's timer, or changes its period. It ends with the window.
+    virtual bool set_tick(int period_ms) = 0;
     virtual void take_native_capture() = 0;
     /// Reports the loss through on_capture_changed() before it returns.
     virtual void release_native_capture() = 0;
@@ -71,6 +77,7 @@ private:
     int close_native() final;
     void on_size_changed(Point size) final;
 
+    bool update_tick();
     int process_mouse_request(const MessageInterface& message);
     int capture_mouse(const MouseCapture& request);
     int release_mouse(const MouseRelease& request);
@@ -85,6 +92,8 @@ private:
 
     bool open_ = false;
     TimerManager timers_;
+    /// 0 while the platform's timer does not run.
+    int tick_ms_ = 0;
     double last_poll_ = 0;
     bool cursor_hidden_ = false;
     Point last_point_;

@@ -20,7 +20,7 @@ class TextLineEditorInterface;
 /// The window and its roots may be destroyed in either order.
 class WindowInterface : public MessageHandlerInterface {
 public:
-    /// Seconds between two calls of the poll.
+    /// The least time between two calls of the poll, in seconds.
     static constexpr double poll_period = 0.025;
 
     explicit WindowInterface(Point size) : size_(size), window_size_(size) {}

@@ -12,8 +12,6 @@ namespace pengui {
 namespace {
 
 constexpr UINT_PTR timer_id = 1;
-/// Windows stretches it to its own shortest, 10 ms or more.
-constexpr UINT timer_period_ms = 2;
 
 RECT to_native(const Rect& rect) {
     return {rect.x0, rect.y0, rect.x1, rect.y1};
@@ -95,15 +93,9 @@ bool WindowWin32::create_window(void* parent) {
         handle_ = create_child(static_cast<HWND>(parent), get_class_name(), "Quarvel Audio Plug-in",
                                WS_VISIBLE, Rect::at({}, get_native_size()), this);
     }
-    // The timer belongs to the window, so it cannot outlive it.
-    if (!handle_ || !buffer_.attach_window(get_handle()) ||
-        ::SetTimer(get_handle(), timer_id, timer_period_ms, timer_procedure) == 0) {
-        destroy_window();
-        return false;
-    }
     line_editor_.set_parent_window(get_handle());
     menu_.set_parent_window(get_handle());
-    return true;
+    return handle_ && buffer_.attach_window(get_handle());
 }
 
 void WindowWin32::destroy_window() {
@@ -121,6 +113,10 @@ void WindowWin32::invalidate(const Rect& rect) {
 
 void WindowWin32::resize_window() {
     MoveWindow(get_handle(), 0, 0, get_native_size().x, get_native_size().y, TRUE);
+}
+
+bool WindowWin32::set_tick(int period_ms) {
+    return ::SetTimer(get_handle(), timer_id, period_ms, timer_procedure) != 0;
 }
 
 Point WindowWin32::get_screen_origin() const {

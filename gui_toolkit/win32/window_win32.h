@@ -30,6 +30,7 @@ private:
     void destroy_window() override;
     void invalidate(const Rect& rect) override;
     void resize_window() override;
+    bool set_tick(int period_ms) override;
     void take_native_capture() override { SetCapture(get_handle()); }
     void release_native_capture() override { ReleaseCapture(); }
     bool has_native_capture() const override { return handle_ && GetCapture() == get_handle(); }

@@ -210,6 +210,20 @@ TEST_F(OpenWindow, PollRunsWhileOpenAndRepaintsNothing) {
     EXPECT_EQ(polls, 10);
 }
 
+TEST_F(OpenWindow, WakesOftenOnlyWhileATimerIsSet) {
+    EXPECT_EQ(window->tick_ms, WindowMixin::idle_tick_ms);
+    const int id = root.set_timer(1);
+    EXPECT_EQ(window->tick_ms, WindowMixin::busy_tick_ms);
+    root.process(ClearTimer(id));
+    window->run_for(0.01);
+    EXPECT_EQ(window->tick_ms, WindowMixin::idle_tick_ms);
+
+    window->close();
+    window->tick_ms = 0;
+    window->open(nullptr);
+    EXPECT_EQ(window->tick_ms, WindowMixin::idle_tick_ms);
+}
+
 TEST_F(OpenWindow, EachEditEndsExactlyOnce) {
     const std::pair<std::function<void()>, Lines> cases[] = {
         {[&] {

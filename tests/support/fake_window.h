@@ -94,6 +94,8 @@ public:
     void steal_capture() { release_native_capture(); }
     bool refuse_open = false;
     bool refuse_capture = false;
+    /// The period that the window wants of the system's timer; run_for() does not heed it.
+    int tick_ms = 0;
 
     /// The content as painted so far, row by row.
     std::vector<pengui::Pixel> screen;
@@ -122,6 +124,7 @@ private:
     void destroy_window() override { parent_ = nullptr; }
     void invalidate(const pengui::Rect& rect) override;
     void resize_window() override { invalidate(pengui::Rect::at({}, get_native_size())); }
+    bool set_tick(int period_ms) override;
     void take_native_capture() override { captured_ = !refuse_capture; }
     void release_native_capture() override;
     pengui::Point get_cursor_pos() const override { return cursor; }

@@ -191,6 +191,11 @@ void FakeWindow::invalidate(const Rect& rect) {
     }
 }
 
+bool FakeWindow::set_tick(int period_ms) {
+    tick_ms = period_ms;
+    return true;
+}
+
 void FakeWindow::release_native_capture() {
     if (std::exchange(captured_, false)) {
         run_guarded([this] { on_capture_changed(); });

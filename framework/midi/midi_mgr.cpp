@@ -104,11 +104,11 @@ void MidiMgr::learn(CtrlKey key) {
     if (!binding.is_set() || !bindings_.try_bind(binding)) {
         return;
     }
+    last_learned_ = binding;
     if (options_.get_autobind_mode() == AutobindMode::one_shot) {
         // Unless the editor has armed another target in the meantime.
         learn_target_.compare_exchange_strong(target, no_param);
     }
-    last_learned_ = binding;
 }
 
 std::optional<MidiBinding> MidiMgr::get_last_learned() const {

@@ -10,9 +10,6 @@
 namespace vst2 {
 namespace {
 
-/// For the current program's name and a parameter's texts.
-constexpr std::size_t short_text_size = 23;
-
 /// What every entry does around its `action`.
 template <class Action, class Result = std::invoke_result_t<Action, AudioEffect&>>
 Result enter(AEffect* effect, Action&& action) {

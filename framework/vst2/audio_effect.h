@@ -12,6 +12,9 @@
 
 namespace vst2 {
 
+/// For the current program's name and a parameter's texts.
+inline constexpr std::size_t short_text_size = 23;
+
 /// One call of the dispatcher.
 struct Request {
     Opcode opcode;

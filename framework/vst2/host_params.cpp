@@ -16,7 +16,6 @@ namespace {
 using vst2::VstParameterProperties;
 
 constexpr std::intptr_t conversion_done = 0xbeef;
-constexpr std::size_t display_text_size = 23;
 constexpr std::size_t number_text_size = 256;
 
 void describe_steps(const NormalizedParamInterface& param, VstParameterProperties& properties) {
@@ -100,7 +99,7 @@ bool HostParams::convert_value_to_text(const vst2::Request& request) const {
     if (param == nullptr || !value) {
         return false;
     }
-    param->conv_nrm_to_str(request.buffer(display_text_size), *value);
+    param->conv_nrm_to_str(request.buffer(vst2::short_text_size), *value);
     return true;
 }
 

@@ -112,6 +112,15 @@ void draw_knob_scale(Canvas& canvas, Point centre, double inner_radius, double o
     }
 }
 
+void draw_knob_polarity(Canvas& canvas, Point centre, double offset) {
+    constexpr double arm = 2;
+    const Point minus = centre + Point{-offset, -offset};
+    const Point plus = centre + Point{offset, -offset};
+    canvas.stroke(spoke(minus, 0, -arm, arm), palette::mist);
+    canvas.stroke(spoke(plus, 0, -arm, arm), palette::mist);
+    canvas.stroke(spoke(plus, 0.25, -arm, arm), palette::mist);
+}
+
 void draw_knob_halo(Canvas& canvas, double radius) {
     const Path halo = arc(pivot, radius, pointer_angle(0), pointer_angle(1));
     canvas.stroke(halo, palette::lime.faded(0.1), 5);

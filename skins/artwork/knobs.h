@@ -17,6 +17,8 @@ void draw_knob_cap(Canvas& canvas, double radius);
 
 /// Eleven marks over the pointer's turn, the middle one and the ends stronger.
 void draw_knob_scale(Canvas& canvas, Point centre, double inner_radius, double outer_radius, Colour colour);
+/// A minus and a plus at the upper corners, `offset` pixels out, for a knob that rests in the middle.
+void draw_knob_polarity(Canvas& canvas, Point centre, double offset);
 /// Marks the active knob with a glowing arc along its scale.
 void draw_knob_halo(Canvas& canvas, double radius);
 

@@ -145,7 +145,7 @@ void draw_display(Canvas& panel, Box window) {
     const Box gleam{window.x0 + 2, window.y0 + 2, window.x1 - 2, window.y0 + 28};
     panel.fill(rounded(gleam, 1.5), {palette::white.faded(0.1), palette::white.faded(0)});
     panel.text("PARAMETER", {window.centre().x, window.y0 + 17}, type::label, caption);
-    for (const double y : {window.y0 + 25.5, layout::value_box.screen_box().y0 - 1.5}) {
+    for (const double y : {window.y0 + 25.5, layout::value_box.screen_box().y0 - 2.5}) {
         panel.stroke(line({{window.x0 + 8, y}, {window.x1 - 8, y}}), dim.faded(0.6));
     }
 

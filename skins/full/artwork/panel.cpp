@@ -169,6 +169,7 @@ void draw_envelope(Canvas& canvas) {
     constexpr double baseline = 356;
     draw_section(canvas, env_module, "ENVELOPE", {"Input level", "moves the shift"});
     draw_label(canvas, "AMOUNT", layout::env_amount, baseline);
+    draw_knob_polarity(canvas, screen_pivot(layout::env_amount), 20);
     draw_label(canvas, "ATTACK", layout::env_attack, baseline);
     draw_label(canvas, "RELEASE", layout::env_release, baseline);
 

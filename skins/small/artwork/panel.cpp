@@ -114,8 +114,7 @@ void draw_section(Canvas& canvas, Area cell, std::string_view title, std::option
 void draw_polarity(Canvas& canvas, const Placement& knob) {
     const Point centre = screen_pivot(knob);
     canvas.text("0", centre + Point{0, -20.5}, type::note, palette::mist);
-    canvas.text("-", centre + Point{-16, -12.5}, type::numeral, palette::mist);
-    canvas.text("+", centre + Point{16, -12.5}, type::numeral, palette::mist);
+    draw_knob_polarity(canvas, centre, 16);
 }
 
 void draw_sections(Canvas& canvas) {

@@ -114,7 +114,11 @@ void FakeWindow::deliver(std::initializer_list<std::function<void()>> steps) {
 
 void FakeWindow::change_buttons(int buttons, int double_click) {
     buttons_ = buttons;
-    on_mouse_button(cursor, buttons, modifiers, double_click);
+    // The field is a window of its own, which gets the release of the very click that opened it.
+    const bool is_over_field = line_editor.is_active() && line_editor.rect.contains(cursor);
+    if (captured_ || !is_over_field) {
+        on_mouse_button(cursor, buttons, modifiers, double_click);
+    }
 }
 
 void FakeWindow::move_to(Point point) {

@@ -43,6 +43,7 @@ private:
 };
 
 /// Normalized values move in a straight line; stepped ones and the opaque data are the target's at once.
+/// A parameter that is not part of programs gets 0.
 class ProgStLdDefault : public ProgStLdInterface {
 protected:
     void do_morph(ProgramSlot& target, const ProgramSlot& from, const ProgramSlot& to,

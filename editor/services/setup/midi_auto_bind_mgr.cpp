@@ -32,7 +32,8 @@ bool MidiAutoBindMgr::is_armed() {
 
 void MidiAutoBindMgr::set_armed(bool armed) {
     armed_ = armed;
-    apply_learn_target();
+    // Without a sync, which would take a controller learned earlier for the end of this learning.
+    send_learn_target();
 }
 
 NormalizedParamInterface* MidiAutoBindMgr::get_target_param() const {
@@ -45,11 +46,15 @@ void MidiAutoBindMgr::set_target(int param) {
 }
 
 void MidiAutoBindMgr::apply_learn_target() {
+    sync_learned();
+    send_learn_target();
+}
+
+void MidiAutoBindMgr::send_learn_target() const {
     MidiMgr* const midi = get_midi_mgr();
     if (midi == nullptr) {
         return;
     }
-    sync_learned();
     if (is_armed_for_one_shot(*midi)) {
         midi->clear_last_learned();
     }

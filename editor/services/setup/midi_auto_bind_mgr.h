@@ -50,12 +50,13 @@ public:
     NormalizedParamInterface* get_target_param() const;
     void set_target(int param);
 
-    /// Tells the MIDI manager what to learn, if anything.
+    /// Runs sync_learned(), and tells the MIDI manager what to learn, if anything.
     void apply_learn_target();
     /// Disarms a one-shot learn that has got its controller.
     void sync_learned();
 
 private:
+    void send_learn_target() const;
     MidiMgr* get_midi_mgr() const;
     bool is_armed_for_one_shot(MidiMgr& midi) const;
 

@@ -1,0 +1,296 @@
+#include "effect/param_index.h"
+#include "framework/presets/bank_file.h"
+#include "presets/factory_programs.h"
+#include "tests/editor/services/services_rig.h"
+#include "tests/support/fake_system.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/test_plugin.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using sys::SimpleMessageBox;
+using test::Lines;
+using Sound = std::vector<float>;
+
+/// Memories whose factory sounds lie far apart in the amount.
+constexpr int simple_up = 0;
+constexpr int simple_down = 1;
+constexpr int fly_high = 3;
+
+Sound factory_sound(int program) {
+    const auto& values = presets::factory_programs[program].values;
+    return {values.begin(), values.end()};
+}
+
+float amount_between(float from, int memory, double position) {
+    return static_cast<float>(from + (factory_sound(memory)[ParamIndex::amount] - from) * position);
+}
+
+class PresetMemories : public test::ServicesTest {
+protected:
+    PresetMemories() {
+        host.directory = "C:\\Plug-ins";
+        start();
+    }
+
+    void press(int memory) const { click(skin.presets.memory_buttons[memory].placement); }
+    void store(int memory) const {
+        click(skin.presets.mode.placement);
+        press(memory);
+    }
+    Sound recall(int memory) const {
+        press(memory);
+        wait(1.2);
+        return host.get_params();
+    }
+    void set_fade_time(const std::string& text) const { type(skin.presets.fade_box.placement, text); }
+    const std::string& fade_text() const { return text_at(skin.presets.fade_box.placement); }
+    float amount() const { return host.get_param(ParamIndex::amount); }
+
+    /// Every parameter but the tempo at one value.
+    Sound play(float value) const {
+        wait(0.6);
+        for (int index = ParamIndex::dry_wet; index < ParamIndex::count; ++index) {
+            host.set_param(index, value);
+        }
+        wait(0.6);
+        return host.get_params();
+    }
+
+    void load_bank(const std::string& path) {
+        dialogs.choose_file(path);
+        click(skin.presets.load_button.placement);
+    }
+    void save_bank(const std::string& path) {
+        dialogs.choose_file(path);
+        click(skin.presets.save_button.placement);
+    }
+    std::string write_bank(const char* name, int nbr_programs, int nbr_values) const {
+        std::string path = folder.file(name);
+        const mppi::ProgramSlot program = test::make_program("Other", Sound(nbr_values, 0.25F));
+        mppi::write_bank_file(path, test::make_bank(std::vector(nbr_programs, program)));
+        return path;
+    }
+};
+
+TEST_P(PresetMemories, StartWithTheFirstFactoryProgramsAndRecallThemExactly) {
+    for (int memory = skins::nbr_memory_buttons - 1; memory >= 0; --memory) {
+        play(0.9F);
+        EXPECT_EQ(recall(memory), factory_sound(memory)) << memory;
+        EXPECT_EQ(host.get_text(vst2::Opcode::get_program_name), presets::factory_programs[memory].name);
+        EXPECT_EQ(static_cast<float>(control(ParamIndex::amount).get_value()), amount());
+    }
+    EXPECT_EQ(host.get_program(), 0);
+}
+
+TEST_P(PresetMemories, EachStoresTheSoundOnceWithoutChangingIt) {
+    std::vector<Sound> sounds;
+    for (int memory = 0; memory < skins::nbr_memory_buttons; ++memory) {
+        sounds.push_back(play(static_cast<float>(memory + 1) / 9));
+        store(memory);
+        wait(0.3);
+        EXPECT_EQ(host.get_params(), sounds.back());
+        EXPECT_EQ(control_at(skin.presets.mode.placement)->get_value(), 0);
+    }
+    EXPECT_EQ(host.take_edits(), Lines{});
+    for (int memory = 0; memory < skins::nbr_memory_buttons; ++memory) {
+        EXPECT_EQ(recall(memory), sounds[memory]) << memory;
+    }
+
+    // The programs that the host lists are another bank.
+    process();
+    host.set_program(simple_down);
+    EXPECT_EQ(host.get_params(), factory_sound(simple_down));
+}
+
+TEST_P(PresetMemories, FadeGlidesSwitchesSteppedValuesAtOnceAndEnds) {
+    set_fade_time("10");
+    const Sound from = play(1.0F / 3);
+    const Sound to = factory_sound(fly_high);
+    const auto is_stepped = [](int i) {
+        return i == ParamIndex::lfo_waveform || i == ParamIndex::delay_routing;
+    };
+
+    press(fly_high);
+    for (const double position : {0.25, 0.5, 0.75}) {
+        wait(2.5);
+        for (int i = 0; i < ParamIndex::count; ++i) {
+            EXPECT_NEAR(host.get_param(i), is_stepped(i) ? to[i] : std::lerp(from[i], to[i], position), 0.012)
+                << i << " at " << position;
+        }
+    }
+    wait(3.5);
+    EXPECT_EQ(host.get_params(), to);
+
+    const auto is_amount = [](const std::string& edit) { return edit.starts_with("2 = "); };
+    EXPECT_NEAR(std::ranges::count_if(host.take_edits(), is_amount), 100, 10) << "ten steps a second";
+    wait(1);
+    EXPECT_EQ(host.take_edits(), Lines{});
+}
+
+TEST_P(PresetMemories, RunningFadeCanBeStoredRedirectedAndHurried) {
+    constexpr int spare = 7;
+    set_fade_time("10");
+    const float start = amount();
+    press(simple_down);
+    wait(5);
+    const float stored = amount();
+    store(spare);
+    wait(2.5);
+    const float redirected = amount();
+    EXPECT_NEAR(redirected, amount_between(start, simple_down, 0.75), 0.01);
+
+    press(fly_high);
+    // Step by step, because a first fade that still ran would pull the other way now and then.
+    for (int step = 1; step <= 200; ++step) {
+        wait(0.01);
+        ASSERT_NEAR(amount(), amount_between(redirected, fly_high, step * 0.001), 0.01);
+    }
+
+    set_fade_time("0");
+    wait(0.12);
+    EXPECT_EQ(host.get_params(), factory_sound(fly_high));
+    EXPECT_EQ(recall(spare)[ParamIndex::amount], stored);
+}
+
+TEST_P(PresetMemories, ClosingTheEditorEndsAFadeWhereItIs) {
+    set_fade_time("10");
+    press(simple_down);
+    wait(5);
+    close();
+    const Sound half_way = host.get_params();
+    wait(1);
+    EXPECT_NEAR(amount(), amount_between(factory_sound(0)[ParamIndex::amount], simple_down, 0.5), 0.01);
+
+    ASSERT_TRUE(open());
+    wait(10);
+    EXPECT_EQ(host.get_params(), half_way);
+    EXPECT_EQ(fade_text(), "10");
+
+    press(simple_down);
+    wait(10.2);
+    EXPECT_EQ(host.get_params(), factory_sound(simple_down));
+
+    // Nor may a running fade outlive the plug-in.
+    press(simple_up);
+    wait(1);
+    host.close();
+}
+
+TEST_P(PresetMemories, RecallLeavesTheHostsTempoAlone) {
+    host.tempo = 150;
+    process();
+    poll();
+    recall(simple_down);
+    process();
+    EXPECT_EQ(gui().get_time_unit().get_tempo(), 150);
+}
+
+TEST_P(PresetMemories, FadeTimeIsTypedOrDragged) {
+    pengui::ControlInterface& pot = *control_at(skin.presets.fade_time.placement);
+    EXPECT_EQ(fade_text(), "1");
+    EXPECT_NEAR(pot.get_value(), 0.150515, 1e-6);
+
+    const struct {
+        const char* typed;
+        const char* shown;
+        double position;
+    } cases[] = {{"2.5", "3", 0.272034}, {"soon", "0", 0},   {"150", "99", 1},
+                 {"-3", "0", 0},         {" 9 s", "9", 0.5}, {"nan", "0", 0}};
+    for (const auto& row : cases) {
+        set_fade_time(row.typed);
+        EXPECT_EQ(fade_text(), row.shown) << row.typed;
+        EXPECT_NEAR(pot.get_value(), row.position, 1e-6) << row.typed;
+    }
+    for (int whole = 0; whole < 99; ++whole) {
+        set_fade_time(std::to_string(whole) + ".5");
+        EXPECT_EQ(fade_text(), std::to_string(whole + 1));
+    }
+
+    set_fade_time("0");
+    window().press(pot.get_position() + pengui::Point{0, -2});
+    window().move_by({});
+    window().move_by({400, -400});
+    wait(2);
+    window().release();
+    EXPECT_EQ(fade_text(), "99");
+}
+
+TEST_P(PresetMemories, BankFileCarriesThemToAnotherInstance) {
+    const Sound mine = play(1.0F / 9);
+    store(5);
+    dialogs.choose_file(folder.file("mine"), 1);
+    click(skin.presets.save_button.placement);
+
+    host.close();
+    start();
+    load_bank(folder.file("mine.pbk"));
+    EXPECT_EQ(take_boxes(), Lines{});
+    EXPECT_EQ(host.get_params(), factory_sound(0));
+    EXPECT_EQ(recall(5), mine);
+    EXPECT_EQ(recall(6), factory_sound(6));
+
+    using namespace std::string_literals;
+    ASSERT_EQ(dialogs.file_dialogs.size(), 2);
+    const sys::FileSelectorImpl& saving = dialogs.file_dialogs[0];
+    EXPECT_TRUE(saving.save);
+    EXPECT_EQ(saving.title, "Save preset bank");
+    EXPECT_EQ(saving.filter_text, "All files\0*.*\0Quarvel plug-in preset bank (*.pbk)\0*.pbk\0\0"s);
+    EXPECT_TRUE(saving.initial_folder.starts_with("C:\\Plug-ins\\")) << saving.initial_folder;
+    EXPECT_FALSE(dialogs.file_dialogs[1].save);
+    EXPECT_EQ(dialogs.file_dialogs[1].title, "Load preset bank");
+}
+
+TEST_P(PresetMemories, BadBankFileShowsItsCodeAndChangesNothing) {
+    const std::string cut = write_bank("cut.pbk", 8, 12);
+    test::write_file(cut, test::read_file(cut).substr(0, 300));
+    const std::string foreign = folder.file("foreign.pbk");
+    test::write_file(foreign, "This is no bank at all");
+
+    const std::pair<std::string, const char*> cases[] = {{folder.file("missing.pbk"), "-1002"},
+                                                         {cut, "-1009"},
+                                                         {foreign, "-1010"},
+                                                         {write_bank("nine.pbk", 9, 12), "-1011"},
+                                                         {write_bank("narrow.pbk", 8, 11), "-1012"}};
+    for (const auto& [path, code] : cases) {
+        load_bank(path);
+        EXPECT_EQ(take_boxes(), Lines{"Error: Can't load bank file\n" + path + "\n\nCode " + code});
+    }
+
+    // A dialog that is cancelled or fails is passed over in silence.
+    click(skin.presets.load_button.placement);
+    dialogs.fail_file_dialog();
+    click(skin.presets.load_button.placement);
+    EXPECT_EQ(take_boxes(), Lines{});
+    EXPECT_EQ(recall(simple_down), factory_sound(simple_down));
+}
+
+TEST_P(PresetMemories, SavingOverwritesOnlyWithConsentAndRoom) {
+    const std::string path = folder.file("old.pbk");
+    const std::string question = "Conflict: " + path + "\nalready exists. Overwrite ?";
+    test::write_file(path, "precious");
+
+    for (const auto answer : {SimpleMessageBox::Answer::no, SimpleMessageBox::Answer::failed}) {
+        dialogs.answer_box(answer);
+        save_bank(path);
+        EXPECT_EQ(dialogs.boxes.at(0).buttons, SimpleMessageBox::Buttons::ok_cancel);
+        EXPECT_EQ(dialogs.boxes.at(0).default_button, 1);
+        EXPECT_EQ(take_boxes(), Lines{question});
+    }
+    {
+        const test::FullDisk full(100);
+        save_bank(path);
+    }
+    EXPECT_EQ(take_boxes(), (Lines{question, "Error: Can't save bank file\n" + path + "\n\nCode -1008"}));
+    EXPECT_EQ(test::read_file(path), "precious");
+
+    save_bank(path);
+    EXPECT_EQ(take_boxes(), Lines{question});
+    EXPECT_TRUE(test::read_file(path).starts_with("QVPB"));
+}
+
+INSTANTIATE_FOR_BOTH_SKINS(PresetMemories);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "tools/bench/audio.h"
+#include "tools/bench/editor.h"
 #include "tools/test_host/library.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@ int wmain(int argc, wchar_t** argv) {
     try {
         const host::Library library(argv[1]);
         bench::measure_audio(library);
+        bench::measure_editor(library);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());

@@ -4,6 +4,7 @@
 
 #include <psapi.h>
 
+#include <bit>
 #include <stdexcept>
 
 namespace bench {
@@ -14,6 +15,19 @@ std::size_t get_resident_memory() {
         throw std::runtime_error("cannot read the memory in use");
     }
     return counters.WorkingSetSize;
+}
+
+double get_cpu_seconds() {
+    FILETIME created;
+    FILETIME ended;
+    FILETIME kernel;
+    FILETIME user;
+    if (GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user) == 0) {
+        throw std::runtime_error("cannot read the processor time");
+    }
+    constexpr double seconds_per_tick = 1e-7;
+    return static_cast<double>(std::bit_cast<ULONGLONG>(kernel) + std::bit_cast<ULONGLONG>(user)) *
+           seconds_per_tick;
 }
 
 } // namespace bench

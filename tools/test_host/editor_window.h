@@ -30,7 +30,8 @@ public:
     /// Whether the user asked to close the window.
     bool is_dismissed() const;
 
-    /// Presses and releases the left button at a point of the editor.
+    /// Presses and releases the left button at a point of the editor, and runs the message loop until the
+    /// editor lets go of the mouse.
     void click(int x, int y) const;
     /// What the screen shows of the editor, after any painting that is due.
     Screenshot take_screenshot() const;

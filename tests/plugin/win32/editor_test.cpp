@@ -5,6 +5,7 @@
 #include "tools/test_host/editor_window.h"
 
 #include <mutex>
+#include <regex>
 #include <thread>
 
 #include <windows.h>
@@ -56,19 +57,18 @@ protected:
     HWND editor() const { return static_cast<HWND>(window_->editor()); }
     void click(Spot spot) const { window_->click(spot.x, spot.y); }
 
-    /// What the host has heard, as "begin 2, automate 2, end 2, "; a run of the same counts once.
-    std::string edits() {
+    /// What the host has heard of a parameter: "(" for a begin, "v" for each value, ")" for an end.
+    std::string edits(int index) {
         const std::lock_guard guard(mutex_);
-        return edits_;
+        return edits_.at(index);
     }
 
-    void forget_edits() {
-        const std::lock_guard guard(mutex_);
-        edits_.clear();
-    }
+    /// The glide after a release may be an edit of its own.
+    bool has_whole_edits(int index) { return std::regex_match(edits(index), std::regex(R"((\(v+\))+)")); }
 
-    /// Drags with the real pointer until the host hears of it.
-    void drag(Spot spot) {
+    /// Drags a parameter's control with the real pointer until the host hears a value.
+    void drag(int index) {
+        const Spot spot = skin_.controls[index];
         POINT point{spot.x, spot.y};
         ClientToScreen(editor(), &point);
         SetCursorPos(point.x, point.y);
@@ -77,7 +77,7 @@ protected:
             if (GetCapture() == editor()) {
                 mouse_event(MOUSEEVENTF_MOVE, 0, -1, 0, 0);
             }
-            return edits().find("automate") != std::string::npos;
+            return edits(index).find('v') != std::string::npos;
         }));
         mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
         EXPECT_TRUE(pump_until([] { return GetKeyState(VK_LBUTTON) >= 0 && GetCapture() == nullptr; }));
@@ -145,48 +145,41 @@ protected:
     test::TempFolder folder_;
     std::string message_;
     std::mutex mutex_;
-    std::string edits_;
+    std::array<std::string, ParamIndex::count> edits_;
     std::optional<host::Library> library_{std::in_place, skin_.file()};
     std::optional<host::Instance> instance_;
     std::optional<host::EditorWindow> window_;
 
 private:
     void hear(Request request, int index) {
-        const char* name = request == Request::begin_edit ? "begin "
-                           : request == Request::automate ? "automate "
-                           : request == Request::end_edit ? "end "
-                                                          : nullptr;
-        if (name != nullptr) {
-            const std::string edit = name + std::to_string(index) + ", ";
-            const std::lock_guard guard(mutex_);
-            edits_ += request == Request::automate && edits_.ends_with(edit) ? "" : edit;
+        const std::pair<Request, char> marks[] = {
+            {Request::begin_edit, '('}, {Request::automate, 'v'}, {Request::end_edit, ')'}};
+        for (const auto& [kind, mark] : marks) {
+            if (request == kind) {
+                const std::lock_guard guard(mutex_);
+                edits_.at(index) += mark;
+            }
         }
     }
 };
 
-std::string whole_edit(int index) {
-    const std::string number = std::to_string(index);
-    return "begin " + number + ", automate " + number + ", end " + number + ", ";
-}
-
 TEST_P(Editor, EachControlEditsItsOwnParameter) {
+    instance_->set_parameter(ParamIndex::dry_wet, 0.9F);
     for (int index = 0; index < ParamIndex::count; ++index) {
-        forget_edits();
+        EXPECT_EQ(edits(index), "") << index;
         const float before = instance_->get_parameter(index);
-        const Spot control = skin_.controls[index];
-        drag(control);
-        EXPECT_TRUE(pump_until([&] { return edits() == whole_edit(index); })) << edits();
+        drag(index);
+        EXPECT_TRUE(pump_until([&] { return has_whole_edits(index); })) << index << ' ' << edits(index);
         EXPECT_NE(instance_->get_parameter(index), before) << index;
     }
 }
 
 TEST_P(Editor, HostWithoutABackgroundThreadEndsEditsWhenItIdles) {
     start("ABLETON", "live");
-    drag(skin_.controls[ParamIndex::amount]);
+    drag(ParamIndex::amount);
     // Longer than a hold and a background period together.
-    EXPECT_FALSE(pump_until([&] { return edits().ends_with("end 2, "); }, 1.0));
-    EXPECT_TRUE(pump_until([&] { return instance_->call(Call::idle) == 1 && edits() == whole_edit(2); }))
-        << edits();
+    EXPECT_FALSE(pump_until([&] { return has_whole_edits(ParamIndex::amount); }, 1.0));
+    EXPECT_TRUE(pump_until([&] { return instance_->call(Call::idle) == 1 && has_whole_edits(ParamIndex::amount); }));
 }
 
 TEST_P(Editor, AutomationFromAnotherThreadMovesEveryControlAndBack) {
@@ -197,8 +190,8 @@ TEST_P(Editor, AutomationFromAnotherThreadMovesEveryControlAndBack) {
         EXPECT_TRUE(pump_until([&] { return window_->take_screenshot() != at_rest; })) << index;
         instance_->set_parameter(index, before);
         ASSERT_TRUE(pump_until([&] { return window_->take_screenshot() == at_rest; })) << index;
+        EXPECT_EQ(edits(index), "");
     }
-    EXPECT_EQ(edits(), "");
 }
 
 TEST_P(Editor, TypedValueReachesTheParameter) {

@@ -63,6 +63,7 @@ bool EditorWindow::is_dismissed() const {
 void EditorWindow::click(int x, int y) const {
     PostMessageA(static_cast<HWND>(editor()), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     PostMessageA(static_cast<HWND>(editor()), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    pump_until([] { return GetCapture() == nullptr; });
 }
 
 Screenshot EditorWindow::take_screenshot() const {

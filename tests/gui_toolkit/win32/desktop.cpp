@@ -1,22 +1,9 @@
 #include "tests/gui_toolkit/win32/desktop.h"
 
 #include "foundation/system.h"
+#include "tests/support/win32/modal_driver.h"
 
 namespace test {
-namespace {
-
-std::function<HWND()> find_window;
-std::function<void(HWND)> act_on_window;
-UINT_PTR search_timer = 0;
-
-void CALLBACK search(HWND /*window*/, UINT /*message*/, UINT_PTR timer, DWORD /*time*/) {
-    if (HWND found = find_window()) {
-        KillTimer(nullptr, timer);
-        std::exchange(act_on_window, {})(found);
-    }
-}
-
-} // namespace
 
 Desktop::Desktop()
     : host(CreateWindowA("STATIC", "Host", WS_POPUP | WS_VISIBLE, origin.x, origin.y, 400, 300, nullptr,
@@ -33,7 +20,7 @@ Desktop::Desktop()
 }
 
 Desktop::~Desktop() {
-    KillTimer(nullptr, search_timer);
+    stop_searching();
     window.reset();
     DestroyWindow(host);
 }
@@ -51,12 +38,6 @@ bool Desktop::pump_until(const std::function<bool()>& done) {
         }
     }
     return true;
-}
-
-void Desktop::once_found(std::function<HWND()> find, std::function<void(HWND)> act) {
-    find_window = std::move(find);
-    act_on_window = std::move(act);
-    search_timer = SetTimer(nullptr, 0, 10, search);
 }
 
 bool Desktop::is_registered(const char* class_name) {

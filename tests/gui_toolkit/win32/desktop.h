@@ -21,8 +21,6 @@ protected:
 
     /// Dispatches messages until the condition holds. False after ten seconds without that.
     static bool pump_until(const std::function<bool()>& done);
-    /// Has `act` called from whichever message loop is running when `find` first answers a window.
-    static void once_found(std::function<HWND()> find, std::function<void(HWND)> act);
     static bool is_registered(const char* class_name);
     static bool is_cursor_shown();
 

@@ -2,23 +2,17 @@
 #include "gui_toolkit/file_selector.h"
 #include "gui_toolkit/simple_message_box.h"
 #include "tests/gui_toolkit/win32/desktop.h"
+#include "tests/support/win32/modal_driver.h"
 
 namespace pengui {
 namespace {
 
 using Box = sys::SimpleMessageBox;
-
-HWND find_visible(const char* class_name, const char* title) {
-    HWND found = FindWindowA(class_name, title);
-    return IsWindowVisible(found) ? found : nullptr;
-}
-
-HWND find_popup() {
-    return find_visible("#32768", nullptr);
-}
+using test::find_popup;
+using test::once_found;
 
 HWND find_dialog() {
-    return find_visible("#32770", "Title");
+    return test::find_dialog("Title");
 }
 
 /// "text", with "+" when checked, "!" when disabled, and a sub-menu in brackets.

@@ -179,7 +179,8 @@ TEST_P(Editor, HostWithoutABackgroundThreadEndsEditsWhenItIdles) {
     drag(ParamIndex::amount);
     // Longer than a hold and a background period together.
     EXPECT_FALSE(pump_until([&] { return has_whole_edits(ParamIndex::amount); }, 1.0));
-    EXPECT_TRUE(pump_until([&] { return instance_->call(Call::idle) == 1 && has_whole_edits(ParamIndex::amount); }));
+    EXPECT_TRUE(
+        pump_until([&] { return instance_->call(Call::idle) == 1 && has_whole_edits(ParamIndex::amount); }));
 }
 
 TEST_P(Editor, AutomationFromAnotherThreadMovesEveryControlAndBack) {

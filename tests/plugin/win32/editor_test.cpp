@@ -39,6 +39,7 @@ protected:
 
     ~Editor() override {
         test::stop_searching();
+        SetCursorPos(0, 0);
         forget_options();
     }
 
@@ -66,13 +67,17 @@ protected:
     /// The glide after a release may be an edit of its own.
     bool has_whole_edits(int index) { return std::regex_match(edits(index), std::regex(R"((\(v+\))+)")); }
 
-    /// Drags a parameter's control with the real pointer until the host hears a value.
-    void drag(int index) {
-        const Spot spot = skin_.controls[index];
+    /// Presses the real pointer's button.
+    void press(Spot spot) const {
         POINT point{spot.x, spot.y};
         ClientToScreen(editor(), &point);
         SetCursorPos(point.x, point.y);
         mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    }
+
+    /// Drags a parameter's control with the real pointer until the host hears a value.
+    void drag(int index) {
+        press(skin_.controls[index]);
         EXPECT_TRUE(pump_until([&] {
             if (GetCapture() == editor()) {
                 mouse_event(MOUSEEVENTF_MOVE, 0, -1, 0, 0);
@@ -81,7 +86,6 @@ protected:
         }));
         mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
         EXPECT_TRUE(pump_until([] { return GetKeyState(VK_LBUTTON) >= 0 && GetCapture() == nullptr; }));
-        SetCursorPos(0, 0);
     }
 
     // The steps of a modal conversation. Each waits for its window, answers, and goes on with `next`.
@@ -197,7 +201,8 @@ TEST_P(Editor, AutomationFromAnotherThreadMovesEveryControlAndBack) {
 
 TEST_P(Editor, TypedValueReachesTheParameter) {
     click(skin_.controls[ParamIndex::amount]);
-    click(skin_.value_box);
+    press(skin_.value_box);
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
     HWND field = nullptr;
     ASSERT_TRUE(
         pump_until([&] { return (field = FindWindowExA(editor(), nullptr, "EDIT", nullptr)) != nullptr; }));

@@ -208,7 +208,7 @@ TEST_P(Editor, TypedValueReachesTheParameter) {
         pump_until([&] { return (field = FindWindowExA(editor(), nullptr, "EDIT", nullptr)) != nullptr; }));
     type_line(field, "-1234");
     EXPECT_TRUE(pump_until([&] {
-        return instance_->text(Call::get_parameter_text, ParamIndex::amount) == "-1234.";
+        return instance_->text(Call::get_parameter_text, ParamIndex::amount) == "-1234";
     })) << instance_->text(Call::get_parameter_text, ParamIndex::amount);
 }
 

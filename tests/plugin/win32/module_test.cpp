@@ -1,3 +1,4 @@
+#include "effect/param_index.h"
 #include "tests/plugin/win32/library_fixture.h"
 #include "tools/test_host/editor_window.h"
 
@@ -145,6 +146,31 @@ TEST_P(Module, HundredLivesLeaveNothingBehind) {
     EXPECT_EQ(after.threads, before.threads);
     EXPECT_EQ(after.windows, before.windows);
     EXPECT_EQ(after.gdi_objects, before.gdi_objects);
+}
+
+TEST_P(Module, HostStuckInACallbackCanStillCloseAndUnload) {
+    // The stuck call outlives the instance that made it, and with that the listener's captures.
+    static std::atomic<bool> stuck;
+    stuck = false;
+    const auto listener = [](host::Request request, int, float) {
+        if (request == host::Request::end_edit) {
+            stuck = true;
+            stuck.wait(true);
+        }
+    };
+    const auto is_loaded = [] { return GetModuleHandleW(GetParam().file().filename().c_str()) != nullptr; };
+    {
+        const host::Library library(GetParam().file());
+        host::Instance instance(library, {.listener = listener});
+        const host::EditorWindow window(instance);
+        const test::Spot toggle = GetParam().controls[ParamIndex::delay_routing];
+        window.click(toggle.x, toggle.y);
+        ASSERT_TRUE(host::pump_until([] { return stuck.load(); }));
+    }
+    EXPECT_TRUE(is_loaded()) << "the background thread has yet to return into the library";
+    stuck = false;
+    stuck.notify_all();
+    EXPECT_TRUE(host::pump_until([&] { return !is_loaded(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Module, testing::ValuesIn(test::releases), test::release_name);

@@ -1,6 +1,7 @@
 #include "foundation/path.h"
 
-#include <cstdio>
+#include "foundation/file_io.h"
+#include "foundation/system_calls.h"
 
 namespace sys {
 namespace {
@@ -10,12 +11,15 @@ bool is_separator(char c) {
 }
 
 std::size_t find_file_name(std::string_view path) {
-    const std::size_t separator = path.find_last_of("/\\");
-    if (separator != std::string_view::npos) {
-        return separator + 1;
-    }
     const bool has_drive = path.size() >= 2 && path[1] == ':';
-    return has_drive ? 2 : 0;
+    std::size_t start = has_drive ? 2 : 0;
+    // From the front, because in East Asian code pages the second byte of a character may be a backslash.
+    for (std::size_t i = start; i < path.size(); i += calls::is_lead_byte(path[i]) ? 2 : 1) {
+        if (is_separator(path[i])) {
+            start = i + 1;
+        }
+    }
+    return start;
 }
 
 } // namespace
@@ -59,12 +63,7 @@ std::string get_dir(std::string_view path) {
 }
 
 bool file_exists(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    std::fclose(file);
-    return true;
+    return FileReader(path).is_open();
 }
 
 } // namespace sys

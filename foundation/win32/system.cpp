@@ -67,6 +67,10 @@ bool calls::shell_open(const std::string& url) {
            highest_error;
 }
 
+bool calls::is_lead_byte(char byte) {
+    return IsDBCSLeadByte(static_cast<BYTE>(byte)) != FALSE;
+}
+
 std::string calls::make_app_data_path(const std::string& folder, const std::string& subfolder,
                                       const std::string& file) {
     constexpr std::size_t max_folder = 512;

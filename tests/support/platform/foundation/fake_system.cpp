@@ -140,6 +140,11 @@ bool calls::shell_open(const std::string& url) {
     return true;
 }
 
+// A code page with one such byte, which starts the katakana on Japanese systems.
+bool calls::is_lead_byte(char byte) {
+    return byte == '\x83';
+}
+
 std::string calls::make_app_data_path(const std::string& folder, const std::string& subfolder,
                                       const std::string& file) {
     const auto path = std::filesystem::temp_directory_path() / folder / subfolder;

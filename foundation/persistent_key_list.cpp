@@ -50,11 +50,11 @@ int PersistentKeyList::set_string(const std::string& name, const std::string& va
 std::optional<std::string> read_option(std::string_view path, const std::string& name) {
     try {
         std::string value;
-        if (PersistentKeyList(path, false).get_string(name, value) == 0) {
+        if (PersistentKeyList(path, true).get_string(name, value) == 0) {
             return value;
         }
     } catch (const std::runtime_error&) {
-        // The key exists only once an option was stored.
+        // A registry that cannot be used holds no option.
     }
     return std::nullopt;
 }

@@ -26,7 +26,7 @@ private:
     RegistryKey key_;
 };
 
-/// One option's text; nothing when its key or its value is missing.
+/// One option's text; nothing when it is missing or cannot be read. Creates its key.
 std::optional<std::string> read_option(std::string_view path, const std::string& name);
 /// Stores one option, creating its key. Returns whether it was stored.
 bool write_option(std::string_view path, const std::string& name, const std::string& value);

@@ -40,6 +40,7 @@ TEST(Resources, MissingOneIsEmptyAndReported) {
 TEST(Options, UnusableRegistryIsAnAnswerNotAnException) {
     test::reset_system();
     EXPECT_EQ(sys::read_option("Maker/Product", "Mode"), std::nullopt);
+    EXPECT_NO_THROW(sys::PersistentKeyList("Maker/Product", false)) << "reading creates the key";
     EXPECT_TRUE(sys::write_option("Maker/Product", "Mode", "1"));
     EXPECT_EQ(sys::read_option("Maker/Product", "Mode"), "1");
 
@@ -56,6 +57,7 @@ TEST(Path, SplitsAtTheLastSeparatorOrTheDrive) {
         {R"(C:\Music\set.cfg.txt)", R"(C:\Music)", "set.cfg.txt"},
         {R"(C:\Music/banks/)", R"(C:\Music/banks)", ""},
         {R"(C:\a.pbk)", "C:", "a.pbk"},
+        {"C:\\\x83\\\\\x83\\.pbk", "C:\\\x83\\", "\x83\\.pbk"}, // Characters whose second byte is "\".
         {"C:a.pbk", "C:", "a.pbk"},
         {"a.pbk", "", "a.pbk"},
         {"", "", ""},

@@ -34,10 +34,10 @@ public:
         std::array<char, max_name_size> name{};
         base->get_name(name);
 
-        const auto period = qrv::mem::make_shared<Period>(*time_unit_);
+        const auto period = qrv::mem::make_shared<Period>();
         const auto depth = qrv::mem::make_shared<ParamLfoDepth>();
         const auto waveform = qrv::mem::make_shared<ParamLfoWf>();
-        period->init_named(Period::default_beats, period_group, name.data());
+        period->init(Period::default_beats, period_group, name.data(), *time_unit_);
         depth->init_named(0, depth_group, name.data());
         waveform->init_named(0, wave_group, name.data());
         base_ = base;
@@ -72,7 +72,10 @@ public:
     void set_glide_time(float time) { ramp_.set_time(time); }
 
     void notify(NotifierInterface* source) override {
-        (source == base_.get() ? base_changed_ : lfo_changed_).set();
+        if (source == base_.get()) {
+            base_changed_.set();
+        }
+        dirty_.set();
         notify_listener();
     }
 
@@ -88,7 +91,7 @@ public:
         if (base_changed_.test_and_clear()) {
             ramp_.set_target(static_cast<float>(base_->get_nat()));
         }
-        if (lfo_changed_.test_and_clear()) {
+        if (dirty_.test_and_clear()) {
             configure_oscillator();
         }
         if (retrigger_pending_.test_and_clear()) {
@@ -111,7 +114,7 @@ public:
         base_changed_.clear();
         ramp_.jump_to(static_cast<float>(base_->get_nat()));
         lfo_.reset();
-        if (lfo_changed_.test_and_clear()) {
+        if (dirty_.test_and_clear()) {
             configure_oscillator();
         }
         compute_output();
@@ -151,7 +154,7 @@ private:
     ParamLfoWf* waveform_ = nullptr;
 
     NotificationFlag base_changed_;
-    NotificationFlag lfo_changed_;
+    NotificationFlag dirty_;
     NotificationFlag retrigger_pending_;
     std::atomic<float> retrigger_phase_ = 0;
 

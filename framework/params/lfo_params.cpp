@@ -29,8 +29,14 @@ constexpr double last_waveform = waveform_names.size() - 1;
 } // namespace
 
 template <int N>
+void ParamLfoPer<N>::init(double default_nat, int group, std::string_view name, const TimeUnit& time_unit) {
+    time_unit_ = &time_unit;
+    ParamNamed::init_named(default_nat, group, name);
+}
+
+template <int N>
 void ParamLfoPer<N>::get_unit(std::span<char> text) const {
-    qrv::txt::copy_str_bounded(text, time_unit_.get_unit_name());
+    qrv::txt::copy_str_bounded(text, time_unit_->get_unit_name());
 }
 
 template <int N>
@@ -46,13 +52,13 @@ float ParamLfoPer<N>::conv_nat_to_nrm(double nat) const {
 template <int N>
 void ParamLfoPer<N>::conv_nat_to_str(std::span<char> text, double nat) const {
     // A copy, so that both conversions use the same tempo.
-    const TimeUnit time_unit = time_unit_;
+    const TimeUnit time_unit = *time_unit_;
     time_unit.print_text(text, time_unit.conv_beats_to_sec(nat), period_text_len);
 }
 
 template <int N>
 std::optional<double> ParamLfoPer<N>::conv_str_to_nat(std::string_view text) const {
-    const TimeUnit time_unit = time_unit_;
+    const TimeUnit time_unit = *time_unit_;
     const auto seconds = time_unit.parse_text(text);
     if (!seconds) {
         return std::nullopt;

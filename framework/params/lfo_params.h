@@ -17,7 +17,11 @@ class ParamLfoPer final : public MidiAutoParam, public ParamNamed {
 public:
     static constexpr double default_beats = N;
 
-    explicit ParamLfoPer(const TimeUnit& time_unit) : time_unit_(time_unit) {}
+    using MidiAutoParam::init;
+    /// `time_unit` must outlive the parameter.
+    void init(double default_nat, int group, std::string_view name, const TimeUnit& time_unit);
+    /// Does nothing, since a period cannot be shown without its time unit.
+    void init_named(double /*default_nat*/, int /*group*/, std::string_view /*name*/) override {}
 
     std::string_view get_prefix() const override { return {}; }
     std::string_view get_suffix() const override { return " LFO Per"; }
@@ -28,7 +32,7 @@ public:
     std::optional<double> conv_str_to_nat(std::string_view text) const override;
 
 private:
-    const TimeUnit& time_unit_;
+    const TimeUnit* time_unit_ = nullptr;
 };
 
 extern template class ParamLfoPer<1>;

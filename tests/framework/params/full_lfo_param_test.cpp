@@ -99,6 +99,14 @@ TEST_F(FullLfoParamTest, CycleRestarts) {
     depth().set_nat_val(1);
     EXPECT_NEAR(advance(125), 1000, hertz_tolerance) << "after a depth of 0";
 
+    depth().set_nat_val(0);
+    lfo.retrigger(0.5F);
+    advance(1);
+    amount().set_nat_val(0);
+    advance(1);
+    depth().set_nat_val(1);
+    EXPECT_NEAR(advance(125), 1000, hertz_tolerance) << "after any write at a depth of 0";
+
     amount().set_nat_val(200);
     lfo.update_value();
     EXPECT_NEAR(lfo.get_output(), 200, hertz_tolerance) << "in update_value, which also ends the glide";

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "foundation/file_io.h"
 #include "foundation/lock_free_ring_fifo.h"
 #include "foundation/mutex.h"
 #include "foundation/singleton_base.h"
 
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,9 +44,6 @@ public:
     void set_echo(std::FILE* echo);
 
 private:
-    struct CloseFile {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
     static constexpr std::size_t ring_capacity = 64;
 
     void add(std::string_view message, std::string_view tag, int count);
@@ -57,7 +54,7 @@ private:
     double start_time_;
     int lines_written_ = 0;
     mem::LockFreeRingFifo<LogLine> ring_{ring_capacity};
-    std::unique_ptr<std::FILE, CloseFile> file_;
+    ::sys::FileHandle file_;
     std::string file_name_;
     std::FILE* echo_ = nullptr;
 };

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* default_name = "main";
 constexpr std::size_t max_name_length = 255;
-constexpr std::size_t max_line_length = 1023;
+constexpr std::size_t max_line_length = 1024;
 
 const char* level_word(LogLevel level) {
     constexpr std::array words = {"PANIC", "ERROR", "WARNING", "INFO", "DEBUG", "ASSERT"};

@@ -35,7 +35,7 @@ ProgramSlot& ProgramSlot::operator=(const ProgramSlot& other) {
 void ProgramSlot::set_name(std::string_view name) {
     // A fresh field, so that nothing of an older name gets into a file.
     std::array<char, name_size> field{};
-    qrv::txt::copy_str_bounded(field, name.substr(0, name.find('\0')));
+    qrv::txt::copy_str_bounded(field, name);
     name_ = field;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/math/rounding.h"
 #include "gui_toolkit/blend.h"
+#include "gui_toolkit/rotation.h"
 
 #include <cmath>
 #include <cstring>
@@ -217,8 +218,7 @@ void AlphaPicDataMixin<format>::draw_rotated_opacity(double x, double y, float a
                                                      float opacity) const {
     // Turns a fraction into 0 to 255, never 256.
     constexpr double fraction_scale = 255.99;
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
+    const auto [c, s] = Rotation(angle);
     const Rect target = clip(get_rotated_bounds(frame, x, y, c, s), buffer);
     if (target.is_empty()) {
         return;

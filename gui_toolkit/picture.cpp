@@ -1,5 +1,7 @@
 #include "gui_toolkit/picture.h"
 
+#include "gui_toolkit/rotation.h"
+
 #include <cmath>
 
 namespace pengui {
@@ -17,8 +19,7 @@ Position to_picture(double x, double y, Point origin, float angle = 0) {
     if (angle == 0) {
         return {x + origin.x, y + origin.y};
     }
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
+    const auto [c, s] = Rotation(angle);
     return {x * c - y * s + origin.x, x * s + y * c + origin.y};
 }
 

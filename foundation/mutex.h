@@ -34,7 +34,7 @@ private:
 class CritSec {
 public:
     explicit CritSec(Mutex& mutex, bool lock_now = true);
-    ~CritSec();
+    ~CritSec(); // NOLINT(bugprone-exception-escape): unlocking throws only for a mutex that is not held
 
     CritSec(const CritSec&) = delete;
     CritSec& operator=(const CritSec&) = delete;

@@ -40,13 +40,13 @@ void FrequencyShifter::set_sample_freq(float sample_freq) {
     }
 }
 
-void FrequencyShifter::set_shift(float shift) {
-    osc_.set_freq(shift);
+void FrequencyShifter::set_shift(float shift_hz) {
+    osc_.set_freq(shift_hz);
     osc_.normalize();
 
     // The high-pass removes what a downward shift would fold over 0 Hz.
     for (auto& filter : hp_filter_) {
-        filter.set_freq(std::clamp(-shift, min_cutoff_, max_cutoff_));
+        filter.set_freq(std::clamp(-shift_hz, min_cutoff_, max_cutoff_));
     }
 }
 

@@ -17,8 +17,8 @@ public:
     /// Takes full effect with the next `set_shift`.
     void set_sample_freq(float sample_freq);
 
-    /// In hertz; negative shifts down. Due before each sub-block.
-    void set_shift(float shift);
+    /// Negative shifts down. Due before each sub-block.
+    void set_shift(float shift_hz);
 
     /// One sub-block, in place. Mono uses the left channel's filters.
     void shift_mono(std::span<float> block);

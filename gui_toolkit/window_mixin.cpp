@@ -106,7 +106,7 @@ void WindowMixin::on_size_changed(Point /*size*/) {
 
 void WindowMixin::on_mouse_button(Point point, int buttons, int modifiers, int double_click) {
     const WatchPtr alive(this);
-    get_text_editor()->finish(true);
+    release_editor_focus();
     if (alive && open_) {
         send_mouse_message(MouseClick(translate(point), buttons, modifiers, double_click));
     }
@@ -131,10 +131,14 @@ void WindowMixin::on_mouse_wheel(Point point, float notches, int modifiers) {
 void WindowMixin::on_capture_changed() {
     const WatchPtr alive(this);
     set_cursor_hidden(false);
-    get_text_editor()->finish(true);
+    release_editor_focus();
     if (alive) {
         capture_lost();
     }
+}
+
+void WindowMixin::release_editor_focus() {
+    get_text_editor()->finish(/*accepted=*/true);
 }
 
 void WindowMixin::run_timer_pass() {
@@ -193,7 +197,7 @@ void WindowMixin::abandon_capture() noexcept {
 
 void WindowMixin::set_cursor_hidden(bool hidden) {
     if (std::exchange(cursor_hidden_, hidden) != hidden) {
-        show_native_cursor(!hidden);
+        show_cursor(!hidden);
     }
 }
 

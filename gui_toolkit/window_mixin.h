@@ -70,7 +70,7 @@ protected:
     virtual Point get_cursor_pos() const = 0;
     virtual void set_cursor_pos(Point point) = 0;
     /// Only called for a change.
-    virtual void show_native_cursor(bool shown) = 0;
+    virtual void show_cursor(bool shown) = 0;
 
 private:
     int open_native(void* parent) final;
@@ -83,6 +83,8 @@ private:
     int release_mouse(const MouseRelease& request);
     /// The user gets the mouse back from a gesture that cannot go on.
     void abandon_capture() noexcept;
+    /// Ends a running text edit as a loss of focus does.
+    void release_editor_focus();
     void set_cursor_hidden(bool hidden);
     bool may_move_cursor() const;
     /// The point itself, or under a relative capture the movement that it stands for.

@@ -36,7 +36,7 @@ private:
     bool has_native_capture() const override { return handle_ && GetCapture() == get_handle(); }
     Point get_cursor_pos() const override;
     void set_cursor_pos(Point point) override;
-    void show_native_cursor(bool shown) override { ShowCursor(shown); }
+    void show_cursor(bool shown) override { ShowCursor(shown); }
 
     static LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam);
     static void CALLBACK timer_procedure(HWND handle, UINT message, UINT_PTR id, DWORD time);

@@ -129,7 +129,7 @@ private:
     void release_native_capture() override;
     pengui::Point get_cursor_pos() const override { return cursor; }
     void set_cursor_pos(pengui::Point point) override { cursor = point; }
-    void show_native_cursor(bool shown) override { cursor_shown_ = shown; }
+    void show_cursor(bool shown) override { cursor_shown_ = shown; }
 
     /// Runs the steps as the system would, until one of them closes or destroys the window.
     void deliver(std::initializer_list<std::function<void()>> steps);

@@ -89,6 +89,7 @@ enum class Call : std::int32_t {
 enum class Request : std::int32_t {
     automate = 0,
     version = 1,
+    pin_connected = 4,
     get_time = 7,
     get_vendor = 32,
     get_product = 33,

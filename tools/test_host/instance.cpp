@@ -107,6 +107,9 @@ std::intptr_t Instance::answer(Request request, int index, void* ptr, float opt)
     switch (request) {
     case Request::version:
         return vst_version;
+    case Request::pin_connected:
+        // 0 means connected.
+        return workstation_.mono && index > 0;
     case Request::get_vendor:
         return copy_name(ptr, workstation_.vendor);
     case Request::get_product:

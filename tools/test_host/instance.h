@@ -17,6 +17,8 @@ struct Workstation {
     int block_size = 512;
     /// In beats per minute. Without one the host has no time information at all.
     std::optional<double> tempo = 120;
+    /// Only the left input and the left output are connected.
+    bool mono = false;
     std::string vendor = "Quarvel";
     std::string product = "Test host";
     /// Hears each request before it is answered, on whichever thread the plug-in makes it.

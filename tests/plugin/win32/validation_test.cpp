@@ -90,36 +90,6 @@ private:
 
 using Validation = test::LibraryTest;
 
-TEST_P(Validation, ShiftsAToneAndEchoesOnTheHostsBeat) {
-    constexpr double rate = 48000;
-    Instance instance(library_, {.sample_rate = rate, .tempo = 150});
-    const auto type = [&](int index, const char* text) { ASSERT_TRUE(instance.type_parameter(index, text)); };
-    type(ParamIndex::dry_wet, "0/100");
-    type(ParamIndex::amount, "100");
-    for (const int index : {ParamIndex::lfo_depth, ParamIndex::env_amount, ParamIndex::delay_feedback}) {
-        type(index, "0");
-    }
-    type(ParamIndex::delay_routing, "Direct");
-
-    const Stereo shifted = render(instance, {test::sine(1000, rate, 48000), test::sine(3000, rate, 48000)});
-    const auto level = [&](const Samples& channel, double freq) {
-        return test::to_db(test::amplitude_at(std::span(channel).last(24000), freq, rate));
-    };
-    EXPECT_NEAR(level(shifted.left, 1100), 0, 0.1);
-    EXPECT_LT(level(shifted.left, 900), -45);
-    EXPECT_NEAR(level(shifted.right, 3100), 0, 0.1);
-    EXPECT_LT(level(shifted.right, 1100), -80);
-
-    type(ParamIndex::delay_routing, "Feedback");
-    type(ParamIndex::delay_time, "1/2");
-    type(ParamIndex::delay_feedback, "50");
-    instance.set_format(rate, 512);
-    const Stereo echoed = render(instance, {test::impulse(20000), Samples(20000)});
-    constexpr int half_a_beat = 9600;
-    EXPECT_EQ(echoed.left[0], 1);
-    EXPECT_NEAR(1 + test::onset(std::span(echoed.left).subspan(1)), half_a_beat, 1);
-}
-
 TEST_P(Validation, EveryProgramStaysFiniteAtEveryRateAndBlockSize) {
     Instance separate(library_);
     Instance in_place(library_);

@@ -22,6 +22,13 @@ constexpr double max_ring_size = 1 << 24;
 constexpr float limiter_time = 0.03f;
 constexpr double min_feedback = 1e-9;
 
+/// A copy, so that a smaller ring gives its memory back and a failure leaves both rings as they were.
+std::vector<float> copy_resized(const std::vector<float>& ring, std::size_t size) {
+    std::vector<float> copy(size);
+    std::copy_n(ring.begin(), std::min(ring.size(), size), copy.begin());
+    return copy;
+}
+
 } // namespace
 
 DelayLine::DelayLine() {
@@ -38,7 +45,7 @@ bool DelayLine::resize_delay_lines(float sample_freq) {
     const std::size_t size = std::bit_ceil(static_cast<std::size_t>(needed));
     if (size != ring_[0].size()) {
         try {
-            ring_ = {std::vector<float>(size), std::vector<float>(size)};
+            ring_ = {copy_resized(ring_[0], size), copy_resized(ring_[1], size)};
         } catch (const std::bad_alloc&) {
             return false;
         }

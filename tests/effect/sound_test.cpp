@@ -150,6 +150,13 @@ TEST(Delay, SuddenlyShortOneReadsNoOldAudio) {
     EXPECT_LT(test::peak(rig.render(Signal(512))), 1e-6);
 }
 
+TEST(Delay, KeepsItsEchoesWhenTheRateChangesWithoutAReset) {
+    EffectRig rig({{P::delay_time, 0.25}, {P::delay_feedback, 0.5}, {P::delay_routing, feedback_routing}});
+    rig.render(test::impulse(100));
+    rig.effect.set_sample_rate(2 * rate);
+    EXPECT_EQ(test::onset(rig.render(Signal(13000))), 12000u - 100 + 1);
+}
+
 TEST(Delay, LimiterHoldsFullFeedbackAtFullScale) {
     EffectRig rig({{P::amount, 1},
                    {P::delay_time, 1.0 / 16},

@@ -68,6 +68,12 @@ TEST(Shift, WorksAtEverySampleRate) {
     }
 }
 
+TEST(Shift, HighPassStaysStableWhenOversampled32Times) {
+    EffectRig rig;
+    rig.set_rate(32 * 44100);
+    EXPECT_LT(test::peak(rig.render(test::noise(100000))), 4);
+}
+
 TEST(Shift, DownwardsHighPassesWhatWouldFoldOverZero) {
     EffectRig rig({{P::amount, -1000}});
     const StereoSignal out = rig.render({sine(250, rate, 20000), sine(1200, rate, 20000)});

@@ -70,18 +70,23 @@ void ProductParam::get_unit(std::span<char> text) const {
     copy_str_bounded(text, unit_);
 }
 
+void TimeParam::init_with_time(double default_nat, int group, mppi::TimeUnit& time_unit) {
+    time_unit_ = &time_unit;
+    ProductParam::init(default_nat, group);
+}
+
 void ParamTempo::set_host_tempo(float tempo) {
-    time_unit_.set_tempo(tempo);
+    time_unit().set_tempo(tempo);
     update();
 }
 
 void ParamTempo::update() {
     if (!follow_host_) {
-        time_unit_.set_tempo(get_nat());
+        time_unit().set_tempo(get_nat());
         return;
     }
     constexpr float tolerance = 1e-4f;
-    const auto host_tempo = static_cast<float>(time_unit_.get_tempo());
+    const auto host_tempo = static_cast<float>(time_unit().get_tempo());
     if (std::abs(host_tempo - get_nat()) > tolerance) {
         store_nat(host_tempo);
         notify_listener();
@@ -196,11 +201,11 @@ std::optional<double> ParamDlyRouting::conv_str_to_nat(std::string_view text) co
 float ParamDlyTime::get_seconds() const {
     // In single precision throughout: this decides to which sample the echoes of a stored program round.
     constexpr float seconds_per_minute = 60;
-    return static_cast<float>(get_nat()) * seconds_per_minute / static_cast<float>(time_unit_.get_tempo());
+    return static_cast<float>(get_nat()) * seconds_per_minute / static_cast<float>(time_unit().get_tempo());
 }
 
 void ParamDlyTime::get_unit(std::span<char> text) const {
-    copy_str_bounded(text, time_unit_.get_unit_name());
+    copy_str_bounded(text, time_unit().get_unit_name());
 }
 
 double ParamDlyTime::conv_nrm_to_nat(float nrm) const {
@@ -212,13 +217,13 @@ float ParamDlyTime::conv_nat_to_nrm(double nat) const {
 }
 
 void ParamDlyTime::conv_nat_to_str(std::span<char> text, double nat) const {
-    time_unit_.print_text(text, time_unit_.conv_beats_to_sec(nat), usual_width);
+    time_unit().print_text(text, time_unit().conv_beats_to_sec(nat), usual_width);
 }
 
 std::optional<double> ParamDlyTime::conv_str_to_nat(std::string_view text) const {
-    const std::optional<double> seconds = time_unit_.parse_text(text);
+    const std::optional<double> seconds = time_unit().parse_text(text);
     if (!seconds) {
         return std::nullopt;
     }
-    return std::clamp(time_unit_.conv_sec_to_beats(*seconds), min_delay_beats, max_delay_beats);
+    return std::clamp(time_unit().conv_sec_to_beats(*seconds), min_delay_beats, max_delay_beats);
 }

@@ -26,13 +26,29 @@ private:
     std::string_view unit_;
 };
 
-/// Beats per minute. It sets the tempo of `time_unit`; while it follows the host, it only shows it.
-class ParamTempo final : public ProductParam {
+/// A parameter that works with the plug-in's tempo.
+class TimeParam : public ProductParam {
+public:
+    /// Does nothing, since the parameter is of no use without its time unit.
+    void init(double /*default_nat*/, int /*group*/) override {}
+    void init_with_time(double default_nat, int group, mppi::TimeUnit& time_unit);
+
+protected:
+    using ProductParam::ProductParam;
+
+    mppi::TimeUnit& time_unit() const { return *time_unit_; }
+
+private:
+    mppi::TimeUnit* time_unit_ = nullptr;
+};
+
+/// Beats per minute. It sets the tempo of the time unit; while it follows the host, it only shows it.
+class ParamTempo final : public TimeParam {
 public:
     static constexpr float min_tempo = 60;
     static constexpr float max_tempo = 240;
 
-    explicit ParamTempo(mppi::TimeUnit& time_unit) : ProductParam("Tempo", "BPM"), time_unit_(time_unit) {}
+    ParamTempo() : TimeParam("Tempo", "BPM") {}
 
     void set_follow_host(bool follow) { follow_host_ = follow; }
     void set_host_tempo(float tempo);
@@ -44,7 +60,6 @@ public:
     std::optional<double> conv_str_to_nat(std::string_view text) const override;
 
 private:
-    mppi::TimeUnit& time_unit_;
     std::atomic<bool> follow_host_ = true;
 };
 
@@ -139,11 +154,10 @@ public:
     std::optional<double> conv_str_to_nat(std::string_view text) const override;
 };
 
-/// From 1/128 to 4 beats, shown and typed in the unit of `time_unit`.
-class ParamDlyTime final : public ProductParam {
+/// From 1/128 to 4 beats, shown and typed in the time unit.
+class ParamDlyTime final : public TimeParam {
 public:
-    explicit ParamDlyTime(const mppi::TimeUnit& time_unit)
-        : ProductParam("Delay Time", ""), time_unit_(time_unit) {}
+    ParamDlyTime() : TimeParam("Delay Time", "") {}
 
     /// At the present tempo.
     float get_seconds() const;
@@ -153,7 +167,4 @@ public:
     float conv_nat_to_nrm(double nat) const override;
     void conv_nat_to_str(std::span<char> text, double nat) const override;
     std::optional<double> conv_str_to_nat(std::string_view text) const override;
-
-private:
-    const mppi::TimeUnit& time_unit_;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <mutex>
 #include <new>
 
@@ -74,9 +75,15 @@ void VeltraneDsp::init() {
     init_settings();
 }
 
-template <class Param, class... Args>
-Param* VeltraneDsp::create_param(mppi::NotificationFlag& flag, Args&... args) {
-    const auto param = qrv::mem::make_shared<Param>(args...);
+template <class Param>
+Param* VeltraneDsp::create_param(int index, mppi::NotificationFlag& flag) {
+    const ParamDefault& initial = *std::ranges::find(param_defaults, index, &ParamDefault::index);
+    const auto param = qrv::mem::make_shared<Param>();
+    if constexpr (std::derived_from<Param, TimeParam>) {
+        param->init_with_time(initial.value, initial.group, get_time_unit());
+    } else {
+        param->init(initial.value, initial.group);
+    }
     param->set_listener(&flag);
     add_owned_param(param);
     return param.get();
@@ -84,24 +91,20 @@ Param* VeltraneDsp::create_param(mppi::NotificationFlag& flag, Args&... args) {
 
 // In the order of ParamIndex.
 void VeltraneDsp::create_params() {
-    param_tempo_ = create_param<ParamTempo>(flag_tempo_, get_time_unit());
-    create_param<ParamDryWetMix>(flag_mix_);
+    param_tempo_ = create_param<ParamTempo>(ParamIndex::tempo, flag_tempo_);
+    create_param<ParamDryWetMix>(ParamIndex::dry_wet, flag_mix_);
 
     const auto amount = qrv::mem::make_shared<ParamAmount>();
     amount->init(default_amount, effect_group);
     amount_lfo_.init(amount, *this, effect_group, effect_group, effect_group);
     amount_lfo_.set_glide_time(amount_glide_time);
 
-    create_param<ParamEnvAmount>(flag_env_);
-    create_param<ParamEnvAtkTime>(flag_env_);
-    create_param<ParamEnvRelTime>(flag_env_);
-    param_dly_routing_ = create_param<ParamDlyRouting>(flag_mix_);
-    param_dly_time_ = create_param<ParamDlyTime>(flag_delay_, get_time_unit());
-    create_param<ParamDlyFdbk>(flag_mix_);
-
-    for (const ParamDefault& param : param_defaults) {
-        use_param(param.index).init(param.value, param.group);
-    }
+    create_param<ParamEnvAmount>(ParamIndex::env_amount, flag_env_);
+    create_param<ParamEnvAtkTime>(ParamIndex::env_attack, flag_env_);
+    create_param<ParamEnvRelTime>(ParamIndex::env_release, flag_env_);
+    param_dly_routing_ = create_param<ParamDlyRouting>(ParamIndex::delay_routing, flag_mix_);
+    param_dly_time_ = create_param<ParamDlyTime>(ParamIndex::delay_time, flag_delay_);
+    create_param<ParamDlyFdbk>(ParamIndex::delay_feedback, flag_mix_);
 }
 
 void VeltraneDsp::init_midi() {

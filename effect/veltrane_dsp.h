@@ -81,8 +81,8 @@ private:
         static double conv_depth(double depth) { return ShiftParam::conv_distance_to_shift(depth); }
     };
 
-    template <class Param, class... Args>
-    Param* create_param(mppi::NotificationFlag& flag, Args&... args);
+    template <class Param>
+    Param* create_param(int index, mppi::NotificationFlag& flag);
     void create_params();
     void init_midi();
     void update_follow_host();

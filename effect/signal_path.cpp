@@ -51,30 +51,14 @@ void SignalPath::set_envelope(double amount, float attack, float release) {
 }
 
 void SignalPath::process_sub_block(const Buffers& buffers, int start, int len, double amount) {
+    amount_ = amount;
+    accumulate_ = buffers.accumulate;
     const Blocks dry = dry_.first(len);
-    const Blocks work = work_.first(len);
-
     take_input(buffers, start, dry);
-    follow_envelope(dry, buffers.stereo_out);
-    update_shift(amount);
-
-    for (int ch = 0; ch < buffers.get_nbr_outputs(); ++ch) {
-        delay_.read_delay(ch, work[ch], dry[ch]);
-    }
-    if (routing_ == Routing::feedback) {
-        mix_dry_wet(buffers, start, dry, work);
-    }
     if (buffers.stereo_out) {
-        shifter_.shift_stereo(work);
+        process_block_stereo({buffers.out[0] + start, buffers.out[1] + start}, dry);
     } else {
-        shifter_.shift_mono(work[0]);
-    }
-    if (routing_ == Routing::direct) {
-        mix_dry_wet(buffers, start, dry, work);
-    }
-
-    for (int ch = 0; ch < buffers.get_nbr_outputs(); ++ch) {
-        delay_.write_delay(ch, work[ch]);
+        process_block_mono(buffers.out[0] + start, dry[0]);
     }
     delay_.advance_write_pos(len);
 }
@@ -98,30 +82,59 @@ void SignalPath::take_input(const Buffers& buffers, int start, const Blocks& dry
     }
 }
 
-void SignalPath::follow_envelope(const Blocks& dry, bool stereo) {
-    if (!env_active_) {
-        return;
+void SignalPath::process_block_mono(float* out, std::span<const float> in) {
+    if (env_active_) {
+        env_level_ = env_follower_[0].process_block(in);
     }
-    if (stereo) {
-        const auto levels = dsp::EnvFollower::process_stereo(env_follower_, {dry[0], dry[1]});
-        env_level_ = (levels[1] + levels[0]) * 0.5f;
+    update_shift();
+
+    const std::span<float> work = work_.first(in.size())[0];
+    delay_.read_delay(0, work, in);
+    if (routing_ == Routing::feedback) {
+        mix_dry_wet_mono(out, in, work);
+        shifter_.shift_mono(work);
     } else {
-        env_level_ = env_follower_[0].process_block(dry[0]);
+        shifter_.shift_mono(work);
+        mix_dry_wet_mono(out, in, work);
     }
+    delay_.write_delay(0, work);
 }
 
-void SignalPath::update_shift(double amount) {
-    shifter_.set_shift(static_cast<float>(env_level_ * env_amount_) + static_cast<float>(amount));
+void SignalPath::process_block_stereo(dsp::Stereo<float*> out, const Blocks& in) {
+    if (env_active_) {
+        const auto levels = dsp::EnvFollower::process_stereo(env_follower_, {in[0], in[1]});
+        env_level_ = (levels[1] + levels[0]) * 0.5f;
+    }
+    update_shift();
+
+    const Blocks work = work_.first(in[0].size());
+    delay_.read_delay(0, work[0], in[0]);
+    delay_.read_delay(1, work[1], in[1]);
+    if (routing_ == Routing::feedback) {
+        mix_dry_wet_stereo(out, in, work);
+        shifter_.shift_stereo(work);
+    } else {
+        shifter_.shift_stereo(work);
+        mix_dry_wet_stereo(out, in, work);
+    }
+    delay_.write_delay(0, work[0]);
+    delay_.write_delay(1, work[1]);
 }
 
-void SignalPath::mix_dry_wet(const Buffers& buffers, int start, const Blocks& dry, const Blocks& wet) const {
+void SignalPath::update_shift() {
+    shifter_.set_shift(static_cast<float>(env_level_ * env_amount_) + static_cast<float>(amount_));
+}
+
+void SignalPath::mix_dry_wet_mono(float* out, std::span<const float> dry, std::span<const float> wet) const {
     const float wet_gain = wet_share_;
     const float dry_gain = 1 - wet_share_;
-    for (int ch = 0; ch < buffers.get_nbr_outputs(); ++ch) {
-        float* const out = buffers.out[ch] + start;
-        for (std::size_t i = 0; i < dry[ch].size(); ++i) {
-            const float mix = dry_gain * dry[ch][i] + wet_gain * wet[ch][i];
-            out[i] = buffers.accumulate ? out[i] + mix : mix;
-        }
+    for (std::size_t i = 0; i < dry.size(); ++i) {
+        const float mix = dry_gain * dry[i] + wet_gain * wet[i];
+        out[i] = accumulate_ ? out[i] + mix : mix;
     }
+}
+
+void SignalPath::mix_dry_wet_stereo(dsp::Stereo<float*> out, const Blocks& dry, const Blocks& wet) const {
+    mix_dry_wet_mono(out[0], dry[0], wet[0]);
+    mix_dry_wet_mono(out[1], dry[1], wet[1]);
 }

@@ -57,9 +57,11 @@ private:
     using Blocks = dsp::Stereo<std::span<float>>;
 
     void take_input(const Buffers& buffers, int start, const Blocks& dry);
-    void follow_envelope(const Blocks& dry, bool stereo);
-    void update_shift(double amount);
-    void mix_dry_wet(const Buffers& buffers, int start, const Blocks& dry, const Blocks& wet) const;
+    void process_block_mono(float* out, std::span<const float> in);
+    void process_block_stereo(dsp::Stereo<float*> out, const Blocks& in);
+    void update_shift();
+    void mix_dry_wet_mono(float* out, std::span<const float> dry, std::span<const float> wet) const;
+    void mix_dry_wet_stereo(dsp::Stereo<float*> out, const Blocks& dry, const Blocks& wet) const;
 
     dsp::Stereo<dsp::EnvFollower> env_follower_;
     double env_amount_ = 0;
@@ -71,6 +73,9 @@ private:
     Routing routing_ = Routing::direct;
     float wet_share_ = 1;
 
+    // Of the present sub-block.
+    double amount_ = 0;
+    bool accumulate_ = false;
     SubBlockBuffer dry_;
     SubBlockBuffer work_;
 };

@@ -21,6 +21,11 @@ void RingSegmenter::set_heads(std::initializer_list<int> positions) {
     std::ranges::copy(positions, heads_.begin());
 }
 
+void RingSegmenter::set_heads(std::initializer_list<int> positions, int len) {
+    set_heads(positions);
+    start(len);
+}
+
 void RingSegmenter::start(int len) {
     remaining_ = len;
     seg_len_ = len;

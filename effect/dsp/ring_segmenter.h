@@ -20,6 +20,8 @@ public:
 
     /// At most `max_nbr_heads` positions, each within the ring.
     void set_heads(std::initializer_list<int> positions);
+    /// Also starts a run of `len` samples.
+    void set_heads(std::initializer_list<int> positions, int len);
 
     void start(int len);
     bool has_more() const { return remaining_ > 0; }

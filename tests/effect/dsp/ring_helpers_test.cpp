@@ -22,6 +22,8 @@ TEST(RingSegmenter, CutsWhereverAHeadReachesTheEnd) {
     EXPECT_FALSE(pieces.has_more());
     pieces.start(10);
     EXPECT_EQ(pieces.get_seg_len(), 4);
+    pieces.set_heads({1}, 10);
+    EXPECT_EQ(pieces.get_seg_len(), 3);
 }
 
 TEST(Fixed3232, FractionsCarryAndBorrow) {

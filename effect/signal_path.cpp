@@ -18,6 +18,18 @@ void copy_sane(std::span<float> out, const float* in) {
     }
 }
 
+/// The shift works in place, so the order decides whether the listener hears the signal before it or after.
+template <class Shift, class Mix>
+void shift_and_mix(Routing routing, Shift shift, Mix mix) {
+    if (routing == Routing::feedback) {
+        mix();
+        shift();
+    } else {
+        shift();
+        mix();
+    }
+}
+
 } // namespace
 
 SignalPath::SignalPath() {
@@ -90,13 +102,8 @@ void SignalPath::process_block_mono(float* out, std::span<const float> in) {
 
     const std::span<float> work = work_.first(in.size())[0];
     delay_.read_delay(0, work, in);
-    if (routing_ == Routing::feedback) {
-        mix_dry_wet_mono(out, in, work);
-        shifter_.shift_mono(work);
-    } else {
-        shifter_.shift_mono(work);
-        mix_dry_wet_mono(out, in, work);
-    }
+    shift_and_mix(
+        routing_, [&] { shifter_.shift_mono(work); }, [&] { mix_dry_wet_mono(out, in, work); });
     delay_.write_delay(0, work);
 }
 
@@ -110,13 +117,8 @@ void SignalPath::process_block_stereo(dsp::Stereo<float*> out, const Blocks& in)
     const Blocks work = work_.first(in[0].size());
     delay_.read_delay(0, work[0], in[0]);
     delay_.read_delay(1, work[1], in[1]);
-    if (routing_ == Routing::feedback) {
-        mix_dry_wet_stereo(out, in, work);
-        shifter_.shift_stereo(work);
-    } else {
-        shifter_.shift_stereo(work);
-        mix_dry_wet_stereo(out, in, work);
-    }
+    shift_and_mix(
+        routing_, [&] { shifter_.shift_stereo(work); }, [&] { mix_dry_wet_stereo(out, in, work); });
     delay_.write_delay(0, work[0]);
     delay_.write_delay(1, work[1]);
 }

@@ -105,4 +105,22 @@ TEST(DelayLine, SmallChangeBendsThePitchAndLargeOneDoesNot) {
     }
 }
 
+TEST(DelayLine, LimiterReactsWithinMillisecondsAndOnlyInTheLoudChannel) {
+    constexpr float rate = 48000;
+    DelayLine line;
+    line.resize_delay_lines(rate);
+    line.set_feedback(1);
+    line.set_delay(256 / rate);
+    line.write_delay(0, Signal(256, 2));
+    line.write_delay(1, Signal(256, 0.9f));
+    line.advance_write_pos(256);
+
+    // After these 5 ms the detector has reached 67 % of the power.
+    for (const auto& [ch, level] : {std::pair{0, 1.22}, {1, 0.9}}) {
+        Signal out(256);
+        line.read_delay(ch, out, Signal(256));
+        EXPECT_NEAR(test::peak(out), level, 0.01) << ch;
+    }
+}
+
 } // namespace

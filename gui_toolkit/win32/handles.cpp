@@ -15,13 +15,22 @@ void link(HWND window, void* object) {
 
 } // namespace
 
+WNDPROC replace_procedure(HWND window, WNDPROC procedure) {
+    return reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
 void unlink_window(HWND window) {
     link(window, nullptr);
 }
 
 void unlink_and_destroy(HWND window) {
     unlink_window(window);
-    DestroyWindow(window);
+    if (!DestroyWindow(window)) {
+        // Only its own thread may destroy it, and the library may be gone before that thread gets to it.
+        replace_procedure(window, DefWindowProcA);
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    }
 }
 
 void delete_gdi_object(HGDIOBJ object) {

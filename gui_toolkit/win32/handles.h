@@ -21,8 +21,12 @@ struct HandleDeleter {
 template <class Handle, auto release>
 using UniqueHandle = std::unique_ptr<std::remove_pointer_t<Handle>, HandleDeleter<release>>;
 
+/// Returns the procedure that the window had.
+WNDPROC replace_procedure(HWND window, WNDPROC procedure);
+
 /// The window's remaining messages reach no object.
 void unlink_window(HWND window);
+/// On a thread other than the window's, this only cuts it off from the library and asks it to close.
 void unlink_and_destroy(HWND window);
 
 template <class Object>

@@ -21,11 +21,6 @@ UniqueFont create_font(HWND edit, int height_in_pixels) {
     return UniqueFont(CreateFontIndirectA(&description));
 }
 
-WNDPROC replace_procedure(HWND window, WNDPROC procedure) {
-    return reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
-}
-
 } // namespace
 
 void TextLineEditorWin32::restore_focus() {

@@ -116,7 +116,8 @@ void WindowWin32::resize_window() {
 }
 
 bool WindowWin32::set_tick(int period_ms) {
-    return ::SetTimer(get_handle(), timer_id, period_ms, timer_procedure) != 0;
+    // Without a procedure of its own, so that the window's is the only way into the library.
+    return ::SetTimer(get_handle(), timer_id, period_ms, nullptr) != 0;
 }
 
 Point WindowWin32::get_screen_origin() const {
@@ -146,14 +147,12 @@ LRESULT CALLBACK WindowWin32::window_procedure(HWND handle, UINT message, WPARAM
     return handled ? 0 : DefWindowProcA(handle, message, wparam, lparam);
 }
 
-void CALLBACK WindowWin32::timer_procedure(HWND handle, UINT /*message*/, UINT_PTR /*id*/, DWORD /*time*/) {
-    if (auto* const window = get_linked<WindowWin32>(handle)) {
-        window->run_guarded([window] { window->run_timer_pass(); });
-    }
-}
-
 bool WindowWin32::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
-    // No hook may keep the window from learning of its end.
+    // No hook may keep these two from the window.
+    if (message == WM_TIMER && wparam == timer_id) {
+        run_timer_pass();
+        return true;
+    }
     if (message == WM_DESTROY) {
         on_destroyed_by_host();
         return true;

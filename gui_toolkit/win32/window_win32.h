@@ -14,7 +14,7 @@ namespace pengui {
 /// The toolkit's window as a child of the host's. It also closes when the host destroys that one.
 class WindowWin32 final : public WindowMixin {
 public:
-    /// Sees each Windows message first, and answers true to keep it from the window.
+    /// Sees each Windows message first, but for the timer and the end, and answers true to keep it.
     using MessageHook = std::function<bool(HWND, UINT, WPARAM, LPARAM)>;
 
     explicit WindowWin32(Point size, MessageHook hook = {});
@@ -39,7 +39,6 @@ private:
     void show_cursor(bool shown) override { ShowCursor(shown); }
 
     static LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam);
-    static void CALLBACK timer_procedure(HWND handle, UINT message, UINT_PTR id, DWORD time);
     /// False leaves the message to Windows.
     bool handle_message(UINT message, WPARAM wparam, LPARAM lparam);
     bool handle_mouse_message(UINT message, WPARAM wparam, LPARAM lparam);

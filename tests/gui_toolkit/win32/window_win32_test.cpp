@@ -198,6 +198,18 @@ TEST_F(NativeWindow, DestructionWhileOpenLeavesNothingAndTheClassGoesWithTheLast
     EXPECT_FALSE(is_registered(WindowWin32::get_class_name()));
 }
 
+TEST_F(NativeWindow, DestructionOnAnotherThreadLeavesNoWayIntoTheLibrary) {
+    HWND handle = window->get_handle();
+    const LONG_PTR own_procedure = GetWindowLongPtrA(handle, GWLP_WNDPROC);
+    MSG tick;
+    ASSERT_GT(GetMessageA(&tick, handle, WM_TIMER, WM_TIMER), 0);
+    EXPECT_EQ(tick.lParam, 0) << "a timer procedure would be called past the window's";
+
+    std::thread([&] { window.reset(); }).join();
+    EXPECT_NE(GetWindowLongPtrA(handle, GWLP_WNDPROC), own_procedure);
+    EXPECT_TRUE(pump_until([&] { return !IsWindow(handle); }));
+}
+
 TEST_F(NativeWindow, HostDestroyingItsWindowFirstClosesOurs) {
     root.process(MouseCapture(root, CaptureMode::relative));
     DestroyWindow(host);

@@ -94,13 +94,8 @@ void WindowMixin::close_silently() {
 }
 
 void WindowMixin::on_size_changed(Point /*size*/) {
-    if (!open_) {
-        return;
-    }
-    if (is_resizable()) {
-        resize_window();
-    } else {
-        invalidate(Rect::at({}, get_window_size()));
+    if (open_) {
+        apply_size();
     }
 }
 

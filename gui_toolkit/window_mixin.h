@@ -58,8 +58,8 @@ protected:
     virtual bool create_window(void* parent) = 0;
     virtual void destroy_window() = 0;
     virtual void invalidate(const Rect& rect) = 0;
-    /// Gives the window get_native_size().
-    virtual void resize_window() = 0;
+    /// After a change of the content's size: a resizable window follows it, any other is repainted.
+    virtual void apply_size() = 0;
     /// Starts the platform's timer, or changes its period. It ends with the window.
     virtual bool set_tick(int period_ms) = 0;
     virtual void take_native_capture() = 0;

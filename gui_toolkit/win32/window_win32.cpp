@@ -111,8 +111,13 @@ void WindowWin32::invalidate(const Rect& rect) {
     InvalidateRect(get_handle(), &native, FALSE);
 }
 
-void WindowWin32::resize_window() {
-    MoveWindow(get_handle(), 0, 0, get_native_size().x, get_native_size().y, TRUE);
+void WindowWin32::apply_size() {
+    const Point size = get_native_size();
+    if (is_resizable()) {
+        MoveWindow(get_handle(), 0, 0, size.x, size.y, TRUE);
+    } else {
+        invalidate(Rect::at({}, size));
+    }
 }
 
 bool WindowWin32::set_tick(int period_ms) {

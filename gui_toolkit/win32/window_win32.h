@@ -29,7 +29,7 @@ private:
     bool create_window(void* parent) override;
     void destroy_window() override;
     void invalidate(const Rect& rect) override;
-    void resize_window() override;
+    void apply_size() override;
     bool set_tick(int period_ms) override;
     void take_native_capture() override { SetCapture(get_handle()); }
     void release_native_capture() override { ReleaseCapture(); }

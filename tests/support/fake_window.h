@@ -123,7 +123,7 @@ private:
     bool create_window(void* parent) override;
     void destroy_window() override { parent_ = nullptr; }
     void invalidate(const pengui::Rect& rect) override;
-    void resize_window() override { invalidate(pengui::Rect::at({}, get_native_size())); }
+    void apply_size() override { invalidate(pengui::Rect::at({}, get_native_size())); }
     bool set_tick(int period_ms) override;
     void take_native_capture() override { captured_ = !refuse_capture; }
     void release_native_capture() override;

@@ -14,7 +14,7 @@ namespace pengui {
 /// The toolkit's window as a child of the host's. It also closes when the host destroys that one.
 class WindowWin32 final : public WindowMixin {
 public:
-    /// Sees each Windows message first, but for the timer and the end, and answers true to keep it.
+    /// Sees each Windows message except WM_TIMER and WM_DESTROY, and answers true to keep it.
     using MessageHook = std::function<bool(HWND, UINT, WPARAM, LPARAM)>;
 
     explicit WindowWin32(Point size, MessageHook hook = {});

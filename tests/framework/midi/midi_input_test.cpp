@@ -46,6 +46,16 @@ TEST_F(MidiInput, MessagesBecomeTheReceiversEvents) {
         {"NRPN, each half reported",
          {{0xB2, 99, 1}, {0xB2, 98, 5}, {0xB2, 6, 10}, {0xB2, 38, 20}, {0xB2, 6, 11}},
          {"nrpn 2 133 1280", "nrpn 2 133 1300", "nrpn 2 133 1428"}},
+        {"either half of a number chooses its kind",
+         {{0xB0, 99, 0},
+          {0xB0, 6, 1},
+          {0xB0, 100, 0},
+          {0xB0, 6, 2},
+          {0xB0, 98, 0},
+          {0xB0, 6, 3},
+          {0xB0, 101, 0},
+          {0xB0, 6, 4}},
+         {"nrpn 0 0 128", "rpn 0 0 256", "nrpn 0 0 384", "rpn 0 0 512"}},
         {"last kept NRPN, and the next",
          {{0xB0, 99, 15}, {0xB0, 98, 127}, {0xB0, 6, 1}, {0xB0, 99, 16}, {0xB0, 98, 0}, {0xB0, 6, 1}},
          {"nrpn 0 2047 128", "nrpn 0 2048 0"}},
@@ -63,6 +73,18 @@ TEST_F(MidiInput, MessagesBecomeTheReceiversEvents) {
         {"sostenuto holds only the notes that sounded",
          {{0x90, 60, 64}, {0xB0, 66, 127}, {0x90, 67, 64}, {0x80, 60, 0}, {0x80, 67, 0}, {0xB0, 66, 0}},
          {"note_on 0 60 60 1", "note_on 0 67 67 1", "note_off 0 67 0", "note_off 0 60 1"}},
+        {"sostenuto does not hold a note that had ended",
+         {{0x90, 60, 64}, {0x80, 60, 0}, {0xB0, 66, 127}, {0x90, 60, 64}, {0x80, 60, 0}},
+         {"note_on 0 60 60 1", "note_off 0 60 0", "note_on 0 60 60 1", "note_off 0 60 0"}},
+        {"nor one that sustain had ended",
+         {{0xB0, 64, 127},
+          {0x90, 60, 64},
+          {0x80, 60, 0},
+          {0xB0, 64, 0},
+          {0xB0, 66, 127},
+          {0x90, 60, 64},
+          {0x80, 60, 0}},
+         {"note_on 0 60 60 1", "note_off 0 60 1", "note_on 0 60 60 1", "note_off 0 60 0"}},
     };
     for (const auto& c : cases) {
         test::MidiPlugin plugin;
@@ -73,14 +95,15 @@ TEST_F(MidiInput, MessagesBecomeTheReceiversEvents) {
 
 TEST_F(MidiInput, EachChannelMessageIsTimedAndPassedOnRawAndOtherEventsAreNot) {
     recorder.verbose = true;
-    test::HostEvents events({{0x90, 64, 64}, {0xB1, 7, 100}, {0x90, 1, 1}, {0xD2, 9}, {0xF8}});
+    test::HostEvents events({{0x90, 64, 64}, {0xB1, 7, 100}, {0x90, 1, 1}, {0xD2, 9}, {0xB0, 99, 3}, {0xF8}});
     events[0].deltaFrames = 17;
     events[0].detune = -50;
     events[2].type = 6; // System exclusive
 
     EXPECT_EQ(events.send(host), 1);
-    EXPECT_EQ(recorder.take(), (Lines{"at 17", "note_on 0 64 63.5 1", "raw 0 9 64 64", "at 0", "cc 1 7 100",
-                                      "raw 1 11 7 100", "at 0", "raw 2 13 9 0", "at 0"}));
+    EXPECT_EQ(recorder.take(),
+              (Lines{"at 17", "note_on 0 64 63.5 1", "raw 0 9 64 64", "at 0", "cc 1 7 100", "raw 1 11 7 100",
+                     "at 0", "raw 2 13 9 0", "at 0", "cc 0 99 3", "raw 0 11 99 3", "at 0"}));
 }
 
 TEST_F(MidiInput, ControllersRpnsAndNrpnsMoveTheirParameterOnAnyChannel) {

@@ -1,3 +1,4 @@
+#include "framework/midi/midi_out_4b_packet_mixin.h"
 #include "tests/support/midi_plugin.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,23 @@ TEST_F(MidiOutput, FeedbackSaysWhyItWasNotSent) {
     selector().select_out(-1);
     EXPECT_EQ(mgr().send_param(0, 0, 1), SendResult::refused);
     EXPECT_EQ(process(), Packets{});
+}
+
+TEST(MidiPackets, ARefusedMessageFailsItsEventButTheRestStillGoOut) {
+    struct Port final : MidiOut4BPacketMixin {
+        int open() override { return 0; }
+        int close() override { return 0; }
+        void begin_block() override {}
+        void end_block() override {}
+        bool send_packet(midi::Packet packet) override {
+            tried.push_back(packet);
+            return tried.size() > 1;
+        }
+        Packets tried;
+    } port;
+
+    EXPECT_FALSE(port.program_change(0, 7));
+    EXPECT_EQ(port.tried, (Packets{{0xB0, 0, 0}, {0xB0, 32, 0}, {0xC0, 7}}));
 }
 
 } // namespace

@@ -48,6 +48,8 @@ public:
         return element;
     }
 
+    /// For the reader. Counts the claimed slots too.
+    std::size_t size() const { return write_.load() - read_.load(); }
     bool empty() const { return read_.load() == write_.load(); }
     bool full() const { return room_after(write_.load()) == 0; }
 

@@ -34,9 +34,12 @@ int MciMidiIn::close() {
 
 void MciMidiIn::begin_block() {
     extra_hook(0);
-    while (const auto event = queue_.pop()) {
-        use_receiver().set_timestamp(0);
-        dispatch(event->packet, 0);
+    // Only what is there now: a sender that keeps up, such as a MIDI loop, would never let the block start.
+    for (std::size_t left = queue_.size(); left > 0; --left) {
+        if (const auto event = queue_.pop()) {
+            use_receiver().set_timestamp(0);
+            dispatch(event->packet, 0);
+        }
     }
 }
 

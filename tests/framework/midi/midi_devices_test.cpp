@@ -1,4 +1,5 @@
-#include "framework/midi/midi_dev_interface.h"
+#include "framework/midi/mci_midi_in.h"
+#include "framework/midi/midi_dev_sel_dispatcher.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/fake_system_midi.h"
 #include "tests/support/midi_plugin.h"
@@ -66,6 +67,31 @@ TEST_F(MidiDevices, AnInputHolds3999MessagesAndDropsTheNext) {
     system.play(0, {0xC0, 2});
     plugin->process();
     EXPECT_EQ(plugin->recorder.take(), Lines(3999, "program 0 1"));
+}
+
+TEST_F(MidiDevices, AnInputThatKeepsUpWithTheAudioThreadDoesNotHoldItInOneBlock) {
+    struct Echo final : MidiReceiverInterface {
+        explicit Echo(FakeSystemMidi& devices) : system(devices) {}
+        bool program_change(int /*channel*/, int /*program_word*/) override {
+            return ++nbr_heard < 100 && system.play(0, {0xC0, 1});
+        }
+        FakeSystemMidi& system;
+        int nbr_heard = 0;
+    } echo(system);
+    MidiMgr mgr;
+    MidiDevSelDispatcher selection;
+    mgr.init(echo, *plugin->mgr().get_owner(), selection, *plugin->mgr().get_cmd());
+    MciMidiIn port(0);
+    port.set_midi_mgr(mgr);
+    port.init();
+    ASSERT_EQ(port.open(), 0);
+
+    system.play(0, {0xC0, 1});
+    system.play(0, {0xC0, 1});
+    for (const int nbr_heard : {2, 4}) {
+        port.begin_block();
+        EXPECT_EQ(echo.nbr_heard, nbr_heard);
+    }
 }
 
 TEST_F(MidiDevices, FeedbackGoesToTheChosenOutputAtOnce) {

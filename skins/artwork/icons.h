@@ -1,24 +1,12 @@
 #pragma once
 
+#include "effect/dsp/osc_lfo.h"
+#include "effect/routing.h"
 #include "skins/artwork/canvas.h"
 
 namespace artwork {
 
-/// In the order of the parameter's values.
-enum class Waveform {
-    sine,
-    triangle,
-    square,
-    ramp_up,
-    cos_up,
-    ramp_down,
-    cos_down,
-    random,
-    brown_noise,
-    red_noise
-};
-
-enum class Routing { feedback, direct };
+using Waveform = dsp::OscLfo::Shape;
 
 /// `box` is what the middle of the line may touch.
 Path waveform_path(Waveform waveform, Box box);

@@ -14,8 +14,8 @@ constexpr double transition_width = 0.001;
 constexpr float butterworth_q = 0.70710677f;
 constexpr float rest_cutoff = 20;
 
-// The high-pass is stable between these shares of the sample rate: below, single precision cannot keep its
-// poles inside the unit circle, and at one half its design breaks down.
+// The high-pass works between these shares of the sample rate: below, single precision is too coarse for the
+// integrators' small steps, and at one half the tangent of its design grows without bound.
 constexpr float min_cutoff_ratio = 5e-5f;
 constexpr float max_cutoff_ratio = 0.49f;
 
@@ -27,7 +27,7 @@ FrequencyShifter::FrequencyShifter() {
         pair.set_coefs(std::span(coefs).first<nbr_coefs>());
     }
     for (auto& filter : hp_filter_) {
-        filter.set_type(dsp::Biquad::Type::high_pass, butterworth_q);
+        filter.set_q(butterworth_q);
     }
 }
 
@@ -70,7 +70,7 @@ void FrequencyShifter::shift_mono(std::span<float> block) {
 
 void FrequencyShifter::shift_stereo(dsp::Stereo<std::span<float>> blocks) {
     const auto [left, right] = blocks;
-    dsp::Biquad::StereoRun high_pass(hp_filter_);
+    dsp::StateVariableHighPass::StereoRun high_pass(hp_filter_);
     dsp::Phase90Iir<nbr_coefs>::StereoRun pair(phase90_);
     auto osc = osc_;
     for (std::size_t i = 0; i < left.size(); ++i) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "effect/dsp/biquad.h"
 #include "effect/dsp/osc_sin_cos_euler.h"
 #include "effect/dsp/phase90_iir.h"
+#include "effect/dsp/state_variable_high_pass.h"
 #include "effect/dsp/stereo.h"
 
 #include <span>
@@ -33,6 +33,6 @@ private:
     float min_cutoff_ = 0;
     float max_cutoff_ = 0;
     dsp::OscSinCosEuler osc_;
-    dsp::Stereo<dsp::Biquad> hp_filter_;
+    dsp::Stereo<dsp::StateVariableHighPass> hp_filter_;
     dsp::Stereo<dsp::Phase90Iir<nbr_coefs>> phase90_;
 };

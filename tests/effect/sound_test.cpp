@@ -1,3 +1,4 @@
+#include "effect/dsp/osc_lfo.h"
 #include "presets/factory_programs.h"
 #include "tests/effect/effect_rig.h"
 
@@ -219,6 +220,22 @@ TEST(Lfo, SwingsTheShiftInTimeWithTheTempo) {
                         2200 + side * 153.27, 1)
                 << tempo;
         }
+    }
+}
+
+// A filter in front of the 90-degree pair follows the shift. When the LFO steps across zero its cutoff jumps
+// between kilohertz and 20 Hz, which must not make a thump.
+TEST(Lfo, StepsAcrossZeroMakeNoThump) {
+    const Signal in = test::noise(2 * rate);
+    const auto loudest = [&](double shape, double depth) {
+        EffectRig rig;
+        rig.load("Simple Up");
+        rig.set({{P::amount, 0}, {P::lfo_period, 0.5}, {P::lfo_waveform, shape}, {P::lfo_depth, depth}});
+        return test::peak(rig.render(in));
+    };
+    const double still = loudest(0, 0);
+    for (const auto shape : {dsp::OscLfo::Shape::square, dsp::OscLfo::Shape::ramp_down}) {
+        EXPECT_LT(loudest(static_cast<int>(shape), 1), 1.5 * still) << static_cast<int>(shape);
     }
 }
 

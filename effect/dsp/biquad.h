@@ -1,8 +1,7 @@
 #pragma once
 
 #include "effect/dsp/denormal.h"
-#include "effect/dsp/simd.h"
-#include "effect/dsp/stereo.h"
+#include "effect/dsp/stereo_filter_run.h"
 
 #include <array>
 #include <span>
@@ -21,7 +20,7 @@ public:
         T b0, b1, b2, a1, a2;
     };
 
-    class StereoRun;
+    using StereoRun = StereoFilterRun<Biquad>;
 
     Biquad();
 
@@ -43,6 +42,8 @@ public:
     void clear_buffers() { state_ = {}; }
 
 private:
+    friend StereoRun;
+
     /// The factors of s^0, s^1 and s^2, with s normalized to the cutoff.
     using Polynomial = std::array<float, 3>;
 
@@ -67,30 +68,6 @@ private:
     Polynomial s_a_{};
     float sample_freq_ = 44100;
     float freq_ = 1000;
-};
-
-/// Runs the filters of both channels as lanes 0 and 1 of a vector, and hands their state back when it ends.
-class Biquad::StereoRun {
-public:
-    explicit StereoRun(Stereo<Biquad>& filters)
-        : filters_(filters), coefs_(zip(filters[0].coefs_, filters[1].coefs_)),
-          state_(zip(filters[0].state_, filters[1].state_)) {}
-
-    ~StereoRun() {
-        for (std::size_t ch = 0; ch < filters_.size(); ++ch) {
-            filters_[ch].state_ = get_lane(state_, ch);
-        }
-    }
-
-    StereoRun(const StereoRun&) = delete;
-    StereoRun& operator=(const StereoRun&) = delete;
-
-    Float4 step(Float4 x) { return state_.step(coefs_, x); }
-
-private:
-    Stereo<Biquad>& filters_;
-    const Coefs<Float4> coefs_;
-    State<Float4> state_;
 };
 
 } // namespace dsp

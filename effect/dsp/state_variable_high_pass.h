@@ -1,8 +1,7 @@
 #pragma once
 
 #include "effect/dsp/denormal.h"
-#include "effect/dsp/simd.h"
-#include "effect/dsp/stereo.h"
+#include "effect/dsp/stereo_filter_run.h"
 
 #include <span>
 
@@ -21,7 +20,7 @@ public:
         T a, b, c, d, e;
     };
 
-    class StereoRun;
+    using StereoRun = StereoFilterRun<StateVariableHighPass>;
 
     StateVariableHighPass();
 
@@ -40,6 +39,8 @@ public:
     void clear_buffers() { state_ = {}; }
 
 private:
+    friend StereoRun;
+
     template <class T>
     struct State {
         T s1{};                         ///< The band-pass integrator.
@@ -62,30 +63,6 @@ private:
     float k_ = 0;
     float sample_freq_ = 44100;
     float freq_ = 0;
-};
-
-/// Runs the filters of both channels as lanes 0 and 1 of a vector, and hands their state back when it ends.
-class StateVariableHighPass::StereoRun {
-public:
-    explicit StereoRun(Stereo<StateVariableHighPass>& filters)
-        : filters_(filters), coefs_(zip(filters[0].coefs_, filters[1].coefs_)),
-          state_(zip(filters[0].state_, filters[1].state_)) {}
-
-    ~StereoRun() {
-        for (std::size_t ch = 0; ch < filters_.size(); ++ch) {
-            filters_[ch].state_ = get_lane(state_, ch);
-        }
-    }
-
-    StereoRun(const StereoRun&) = delete;
-    StereoRun& operator=(const StereoRun&) = delete;
-
-    Float4 step(Float4 x) { return state_.step(coefs_, x); }
-
-private:
-    Stereo<StateVariableHighPass>& filters_;
-    const Coefs<Float4> coefs_;
-    State<Float4> state_;
 };
 
 } // namespace dsp

@@ -1,6 +1,7 @@
 #include "foundation/file_io.h"
 
 #include "foundation/path.h"
+#include "foundation/system_calls.h"
 #include "foundation/thread_mgr.h"
 
 #include <utility>
@@ -46,7 +47,9 @@ bool FileReplacer::write(std::span<const std::byte> bytes) {
 }
 
 FileReplacer::Outcome FileReplacer::commit() {
-    const bool is_written = std::ferror(draft_.get()) == 0;
+    // The system may write the new name before the bytes that it names: after a crash, the old file would be
+    // gone and the new one empty.
+    const bool is_written = std::ferror(draft_.get()) == 0 && calls::flush_to_device(draft_.get());
     const bool is_complete = std::fclose(draft_.release()) == 0 && is_written;
     if (is_complete && replace_file(draft_path_, path_)) {
         return Outcome::replaced;

@@ -32,7 +32,7 @@ private:
 };
 
 /// Writes a file without putting the one that it replaces at risk. The bytes go to a draft beside it, which
-/// takes its place in commit() and is removed in every other case.
+/// reaches the disk and then takes its place in commit(), and is removed in every other case.
 class FileReplacer {
 public:
     explicit FileReplacer(std::string path);
@@ -46,7 +46,8 @@ public:
     bool is_open() const { return draft_ != nullptr; }
     /// Whether the system took all the bytes.
     bool write(std::span<const std::byte> bytes);
-    /// Call it once, on an open draft. One with a failed write is incomplete.
+    /// Call it once, on an open draft. One with a failed write, or that did not reach the disk, is
+    /// incomplete.
     Outcome commit();
 
 private:

@@ -22,4 +22,7 @@ std::string make_app_data_path(const std::string& folder, const std::string& sub
 /// Opens a text file for writing, emptying it. The name is in UTF-8.
 std::FILE* create_text_file(const std::string& name);
 
+/// Pushes what the C library and the system hold of the file onto its device. False when either fails.
+bool flush_to_device(std::FILE* file);
+
 } // namespace sys::calls

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <io.h>
 #include <mmsystem.h>
 #include <shellapi.h>
 #include <shlobj.h>
@@ -93,6 +94,11 @@ std::string calls::make_app_data_path(const std::string& folder, const std::stri
 
 std::FILE* calls::create_text_file(const std::string& name) {
     return _wfopen(widen(name).c_str(), L"w");
+}
+
+bool calls::flush_to_device(std::FILE* file) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    return std::fflush(file) == 0 && handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) != FALSE;
 }
 
 } // namespace sys

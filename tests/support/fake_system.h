@@ -26,6 +26,9 @@ void set_module_file_name(const std::string& name);
 /// While set, no registry key can be opened or created.
 void deny_registry(bool denied);
 
+/// While set, no file reaches its device: flushing one fails. FullDisk sets it.
+void fail_flushes(bool failing);
+
 /// Empties the registry, the resources and the records above; the clock runs on.
 void reset_system();
 

@@ -4,7 +4,8 @@
 
 namespace test {
 
-/// While it lives, no file of the process can grow beyond `room` bytes. Native builds only.
+/// While it lives, no file of the process can grow beyond `room` bytes, and what the system has taken of a
+/// file does not reach the disk: flushing it fails. Native builds only.
 class FullDisk {
 public:
     explicit FullDisk(std::size_t room);

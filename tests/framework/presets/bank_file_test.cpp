@@ -120,6 +120,8 @@ TEST_F(BankFile, FailedSaveKeepsTheOldFileAndLeavesNoOther) {
     };
     EXPECT_EQ(save_with_room(4), BankError::header_not_written);
     EXPECT_EQ(save_with_room(4975), BankError::payload_not_written);
+    // The system takes every byte, but they never reach the disk.
+    EXPECT_EQ(save_with_room(4976), BankError::payload_not_written);
     EXPECT_EQ(write_bank_file(folder.file("missing/bank.pbk"), factory_bank), BankError::cannot_open);
 
     std::filesystem::create_directory(folder.file("folder"));

@@ -117,11 +117,13 @@ TEST_F(Settings, FailingClientStopsLoadAndSave) {
 
 TEST_F(Settings, FailedSaveKeepsTheOldFile) {
     test::write_file(path, "old");
-    const int status_on_full_disk = [&] {
-        const test::FullDisk disk(10);
+    const auto save_with_room = [&](std::size_t room) {
+        const test::FullDisk disk(room);
         return settings.save_file(path);
-    }();
-    EXPECT_EQ(status_on_full_disk, -1017);
+    };
+    EXPECT_EQ(save_with_room(10), -1017);
+    // The system takes every byte, but they never reach the disk.
+    EXPECT_EQ(save_with_room(1000), -1017);
     EXPECT_EQ(settings.save_file(folder.file("missing/settings")), -1018);
     second.key = "";
     EXPECT_EQ(settings.save_file(path), -1015);

@@ -22,6 +22,7 @@ struct State {
     std::map<std::string, Bytes> resources;
     std::map<std::string, std::map<std::string, std::string>> registry;
     bool registry_denied = false;
+    bool flushes_fail = false;
     std::vector<std::string> opened_urls;
     std::string debug_output;
     std::string module_file_name = "C:\\Plugins\\veltrane_fx.dll";
@@ -105,6 +106,10 @@ void deny_registry(bool denied) {
     Locked()->registry_denied = denied;
 }
 
+void fail_flushes(bool failing) {
+    Locked()->flushes_fail = failing;
+}
+
 void reset_system() {
     *Locked() = State();
 }
@@ -154,6 +159,10 @@ std::string calls::make_app_data_path(const std::string& folder, const std::stri
 
 std::FILE* calls::create_text_file(const std::string& name) {
     return std::fopen(name.c_str(), "w");
+}
+
+bool calls::flush_to_device(std::FILE* file) {
+    return std::fflush(file) == 0 && !Locked()->flushes_fail;
 }
 
 RegistryKey RegistryKey::open_software() {

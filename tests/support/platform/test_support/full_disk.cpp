@@ -1,5 +1,7 @@
 #include "tests/support/full_disk.h"
 
+#include "tests/support/fake_system.h"
+
 #include <csignal>
 #include <sys/resource.h>
 #include <utility>
@@ -18,9 +20,12 @@ std::size_t exchange_room(std::size_t room) {
 } // namespace
 
 FullDisk::FullDisk(std::size_t room)
-    : previous_room_(exchange_room(room)), previous_handler_(std::signal(SIGXFSZ, SIG_IGN)) {}
+    : previous_room_(exchange_room(room)), previous_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    fail_flushes(true);
+}
 
 FullDisk::~FullDisk() {
+    fail_flushes(false);
     exchange_room(previous_room_);
     std::signal(SIGXFSZ, previous_handler_);
 }

@@ -1,6 +1,8 @@
 #include "framework/host_bank.h"
 
 #include "framework/dsp_interface.h"
+#include "framework/params/normalized_param_interface.h"
+#include "framework/params/normalized_value.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -43,8 +45,11 @@ void HostBank::set_current_value(int param, float value) {
     programs_[current_].set_value(param, value);
 }
 
+// The count goes up before the index changes, so that a fade's step that finds the new index also finds the
+// new count.
 void HostBank::select(int index) {
     const Change change(*this);
+    ++program_changes_;
     current_ = index;
     load_current();
 }
@@ -56,17 +61,61 @@ void HostBank::replace_current(const ProgramSlot& program) {
 }
 
 void HostBank::restore_current(const ProgramSlot& program) {
+    const qrv::sys::CritSec lock(in_place_writes_);
     const Change change(*this);
+    ++program_changes_;
     restore_program(current_, program);
     load_current();
 }
 
 void HostBank::restore(const BankManager& bank) {
+    const qrv::sys::CritSec lock(in_place_writes_);
     const Change change(*this);
+    ++program_changes_;
     for (int i = 0; i < std::min(get_nbr_programs(), bank.get_nbr_programs()); ++i) {
         restore_program(i, bank.use_program(i));
     }
     load_current();
+}
+
+bool HostBank::fade_current(const ProgramSlot& step, std::uint32_t since) {
+    const qrv::sys::CritSec lock(in_place_writes_);
+    const int index = current_;
+    if (program_changes_ != since) {
+        return false;
+    }
+    const Change change(*this);
+    SharedProgram& program = programs_[index];
+    ProgramSlot before;
+    program.copy_to(before);
+    ProgramSlot after = before;
+    after.set_name(step.get_name());
+    std::ranges::fill(after.use_data(), 0);
+    std::ranges::copy(step.use_data().first(std::min(step.get_data_size(), after.get_data_size())),
+                      after.use_data().begin());
+    const int nbr_values = std::min(after.get_nbr_params(), step.get_nbr_params());
+    for (int i = 0; i < nbr_values; ++i) {
+        if (const auto value = limit_nrm(step.get_value(i))) {
+            after.set_value(i, *value);
+        }
+    }
+    program.store_changes(before, after);
+
+    dsp_.set_program_name(after.get_name());
+    for (int i = 0; i < nbr_values; ++i) {
+        NormalizedParamInterface& param = dsp_.use_param(i);
+        if (param.get_nrm_val() != after.get_value(i)) {
+            param.set_nrm_val(after.get_value(i));
+        }
+    }
+
+    if (!has_no_change_since(since)) {
+        // A selection came in the middle of the step, which must not outlive it.
+        program.store_changes(after, before);
+        load_current();
+        return false;
+    }
+    return true;
 }
 
 void HostBank::refresh_current() {
@@ -125,6 +174,13 @@ void HostBank::set_dsp_params_from_program(const SharedProgram& program) {
     program.copy_to(loading_);
     dsp_.set_program_name(loading_.get_name());
     dsp_.set_param_values(loading_);
+}
+
+// An exchange that leaves the count as it is, and not a mere read: when it finds no change, any program
+// change to come is ordered after the step's writes, and overwrites them.
+bool HostBank::has_no_change_since(std::uint32_t since) {
+    std::uint32_t expected = since;
+    return program_changes_.compare_exchange_strong(expected, since);
 }
 
 } // namespace mppi

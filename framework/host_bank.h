@@ -1,10 +1,12 @@
 #pragma once
 
+#include "foundation/mutex.h"
 #include "framework/presets/bank_manager.h"
 #include "framework/presets/program_slot.h"
 #include "framework/shared_program.h"
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <string_view>
 
@@ -13,7 +15,7 @@ namespace mppi {
 class DspInterface;
 
 /// The programs that the host sees, one of which is current and loaded into the DSP. Their number and size
-/// never change. Any thread may call, and nothing waits; only what makes copies allocates.
+/// never change. Any thread may call, and nothing waits but where said; only what makes copies allocates.
 class HostBank {
 public:
     /// Throws std::runtime_error for an empty bank. Loads nothing into the DSP yet.
@@ -29,13 +31,24 @@ public:
     /// Records a value that the DSP's parameter has just been given.
     void set_current_value(int param, float value);
 
+    /// Counts the calls of select(), restore_current() and restore(): the program changes, which end fades.
+    std::uint32_t get_program_changes() const { return program_changes_; }
+
     // Each of these then loads the current program into the DSP.
     void select(int index);
     /// The current program keeps its tag.
     void replace_current(const ProgramSlot& program);
+    /// Not for the audio thread, as it waits for a fade's step.
     void restore_current(const ProgramSlot& program);
-    /// Programs that `bank` lacks stay as they are; those that it has too many are left out.
+    /// Programs that `bank` lacks stay as they are; those that it has too many are left out. Not for the
+    /// audio thread, as it waits for a fade's step.
     void restore(const BankManager& bank);
+
+    /// A step of a fade that began after `since` program changes: the current program takes the name, the
+    /// values and the data of `step`, and the DSP the name and the values. When a program change comes first
+    /// or overlaps, returns false and leaves both as the program change left them. Not for the audio thread,
+    /// as it waits for a chunk that is being loaded.
+    bool fade_current(const ProgramSlot& step, std::uint32_t since);
 
     /// Brings the current program up to date with what the DSP has changed by itself.
     void refresh_current();
@@ -48,6 +61,7 @@ private:
     void restore_program(int index, const ProgramSlot& program);
     void load_current();
     void set_dsp_params_from_program(const SharedProgram& program);
+    bool has_no_change_since(std::uint32_t since);
 
     DspInterface& dsp_;
     std::deque<SharedProgram> programs_;
@@ -56,6 +70,13 @@ private:
     /// While they differ, the DSP may hold something other than the current program.
     std::atomic<unsigned> changes_begun_ = 0;
     std::atomic<unsigned> changes_ended_ = 0;
+
+    /// Raised before a program change touches anything, so that a fade's step can tell that it came too late.
+    std::atomic<std::uint32_t> program_changes_ = 0;
+    /// Keeps the loading of a chunk and a fade's step apart, since either writes the current program in place
+    /// and a step could not tell the chunk's values from its own. A selection does not need it: it writes no
+    /// program, and may come on the audio thread.
+    qrv::sys::Mutex in_place_writes_;
 
     /// The thread that raises it from 0 does the loading, for the others too, and alone uses `loading_`.
     std::atomic<unsigned> load_requests_ = 0;

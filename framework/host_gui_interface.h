@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/host_interface.h"
+#include "framework/program_fade.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,13 @@ public:
 
     /// In pixels. Returns 0, or -1 when the host refuses.
     virtual int resize_window(int width, int height) = 0;
+
+    /// Counts the programs that the host has selected or loaded. Any thread.
+    virtual std::uint32_t get_program_changes() const = 0;
+    /// A step of `fade`: loads `program`, and tells the host of the values that `priority` can take;
+    /// `priority` goes on holding them. Loads nothing, and returns false, once a program change has ended the
+    /// fade.
+    virtual bool apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade) = 0;
 };
 
 } // namespace mppi

@@ -5,6 +5,7 @@
 #include "framework/vst2/vst2_win_plugin.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,11 @@ public:
 
     void send_bank(const BankManager& bank) override { plugin().set_bank_from_gui(bank); }
     int resize_window(int width, int height) override;
+
+    std::uint32_t get_program_changes() const override { return plugin().get_program_changes(); }
+    bool apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade) override {
+        return plugin().apply_fade_step(program, priority, fade);
+    }
 
 private:
     bool can_resize_window() const;

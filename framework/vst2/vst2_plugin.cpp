@@ -137,6 +137,14 @@ void Vst2Plugin::apply_program(const ProgramSlot& program, Priority priority, bo
     announce_program(priority, release, automate && count_host_params(*dsp_) != 0);
 }
 
+bool Vst2Plugin::apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade) {
+    if (!bank_.fade_current(program, fade.since)) {
+        return false;
+    }
+    announce_program(priority, /*release=*/false, /*automate=*/count_host_params(*dsp_) != 0);
+    return true;
+}
+
 void Vst2Plugin::set_bank_from_gui(const BankManager& bank) {
     bank_buffer_.write(bank);
 }

@@ -8,6 +8,7 @@
 #include "framework/param_priority.h"
 #include "framework/plugin_cmd_interface.h"
 #include "framework/presets/bank_manager.h"
+#include "framework/program_fade.h"
 #include "framework/vst2/audio_effect_x.h"
 #include "framework/vst2/chunk_store.h"
 #include "framework/vst2/host_edits.h"
@@ -62,6 +63,10 @@ public:
 
     /// Ends the edits in the host whose parameter is free again.
     void process_gestures() { edits_->end_released(); }
+
+    // See HostGuiInterface.
+    std::uint32_t get_program_changes() const { return bank_.get_program_changes(); }
+    bool apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade);
 
     // PluginCmdInterface
     bool test_priority(int index, Priority priority) const override;

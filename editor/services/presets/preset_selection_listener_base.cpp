@@ -23,6 +23,8 @@ double get_fade_position(double elapsed, double fade_time) {
 
 void PresetSelectionListenerBase::start_fade(int memory) {
     get_ref()->stop_all_fades();
+    // Before the capture, so that a program change that comes after the capture ends the fade.
+    fade_ = use_stld().begin_fade();
     from_ = use_stld().capture_current();
     to_ = use_stld().load_program(memory);
     fade_start_ = sys::get_time_s();
@@ -54,7 +56,10 @@ int PresetSelectionListenerBase::process(const pengui::MessageInterface& message
     if (position >= 1) {
         stop_fade();
     }
-    use_stld().morph(from_, to_, position);
+    if (!use_stld().morph(from_, to_, position, fade_)) {
+        // The host has changed the program, which the fade must not touch.
+        get_ref()->stop_all_fades();
+    }
     return 0;
 }
 

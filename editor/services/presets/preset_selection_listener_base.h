@@ -2,6 +2,7 @@
 
 #include "editor/services/presets/generic_preset_listener.h"
 #include "framework/presets/program_slot.h"
+#include "framework/program_fade.h"
 
 #include <optional>
 
@@ -16,7 +17,8 @@ class ProgStLdInterface;
 /// Base of the listeners that store the sound into a memory or fade to one.
 ///
 /// A fade runs on a timer of the window, which drops it when it closes or when this listener is destroyed.
-/// The sound then stays as far as the fade has brought it, also when the editor opens again.
+/// The sound then stays as far as the fade has brought it, also when the editor opens again. A program
+/// change from the host ends the fade in the same way.
 class PresetSelectionListenerBase : public pengui::MessageHandlerInterface, public GenericPresetListener {
 public:
     /// Seconds between two steps of a fade.
@@ -44,6 +46,7 @@ protected:
 private:
     std::optional<int> timer_id_;
     double fade_start_ = 0;
+    ProgramFade fade_;
     ProgramSlot from_;
     ProgramSlot to_;
     pengui::TextBox* name_box_ = nullptr;

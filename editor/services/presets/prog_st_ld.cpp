@@ -31,11 +31,16 @@ void ProgStLdInterface::store_program(int index, const ProgramSlot& program) {
     host_->send_bank(*bank_);
 }
 
-void ProgStLdInterface::morph(const ProgramSlot& from, const ProgramSlot& to, double position) {
+ProgramFade ProgStLdInterface::begin_fade() const {
+    return {host_->get_program_changes()};
+}
+
+bool ProgStLdInterface::morph(const ProgramSlot& from, const ProgramSlot& to, double position,
+                              ProgramFade& fade) {
     ProgramSlot mix;
     mix.set_name(to.get_name());
     do_morph(mix, from, to, position);
-    host_->apply_program(mix, Priority::preset_fade);
+    return host_->apply_fade_step(mix, Priority::preset_fade, fade);
 }
 
 void ProgStLdInterface::apply_to_dsp(const ProgramSlot& program) {

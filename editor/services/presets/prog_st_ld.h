@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/presets/program_slot.h"
+#include "framework/program_fade.h"
 
 namespace mppi {
 
@@ -26,8 +27,11 @@ public:
     /// Also hands the memories to the plug-in.
     void store_program(int index, const ProgramSlot& program);
 
-    /// Plays the sound at `position` between `from` (0) and `to` (1), and tells the host.
-    void morph(const ProgramSlot& from, const ProgramSlot& to, double position);
+    /// What morph() needs to follow a fade that begins now, before its first sound is captured.
+    ProgramFade begin_fade() const;
+    /// Plays the sound at `position` between `from` (0) and `to` (1), and tells the host. Plays nothing, and
+    /// returns false, once a program change has ended the fade.
+    bool morph(const ProgramSlot& from, const ProgramSlot& to, double position, ProgramFade& fade);
     /// Gives the program straight to the DSP, unknown to the host and whoever holds the parameters.
     void apply_to_dsp(const ProgramSlot& program);
 

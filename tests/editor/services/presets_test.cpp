@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using sys::SimpleMessageBox;
@@ -177,6 +179,44 @@ TEST_P(PresetMemories, ClosingTheEditorEndsAFadeWhereItIs) {
     press(simple_up);
     wait(1);
     host.close();
+}
+
+TEST_P(PresetMemories, HostsProgramChangeEndsAFadeWithoutTouchingTheNewProgram) {
+    constexpr int clown = 9;
+    constexpr int elsewhere = 10;
+    const Sound mine = factory_sound(20);
+    const Sound banked = factory_sound(30);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::string name;
+        Sound values;
+    } cases[] = {
+        {"selected", [&] { host.set_program(clown); }, presets::factory_programs[clown].name,
+         factory_sound(clown)},
+        {"program loaded", [&] { host.set_chunk(test::to_bytes(test::make_program("Mine", mine)), true); },
+         "Mine", mine},
+        {"bank loaded",
+         [&] {
+             const mppi::ProgramSlot program = test::make_program("Banked", banked);
+             host.set_chunk(test::to_bytes(test::make_bank(std::vector(40, program))), false);
+         },
+         "Banked", banked},
+    };
+    for (const auto& row : cases) {
+        press(fly_high);
+        wait(0.3);
+        row.make();
+        wait(1.2);
+        EXPECT_EQ(host.get_params(), row.values) << row.change;
+        EXPECT_EQ(host.get_text(vst2::Opcode::get_program_name), row.name) << row.change;
+
+        host.set_program(elsewhere);
+        host.set_program(clown);
+        EXPECT_EQ(host.get_params(), row.values) << row.change << ", selected again";
+        EXPECT_EQ(host.get_text(vst2::Opcode::get_program_name), row.name)
+            << row.change << ", selected again";
+    }
 }
 
 TEST_P(PresetMemories, RecallLeavesTheHostsTempoAlone) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -129,6 +131,55 @@ TEST_F(AdapterThreads, SavingAndSwitchingAtOnceMixesNoPrograms) {
                   [&](int round) { host.set_program(2 - round % 2); }, save},
                  [&] { return saves.load(std::memory_order_relaxed) > 20000; });
     EXPECT_EQ(host.get_chunk(false), before);
+}
+
+TEST_F(AdapterThreads, NoStepOfAFadeOutlivesTheProgramChangeThatEndsIt) {
+    constexpr int rounds = 100;
+    /// Far more than a fade makes before the change comes; a bound for one that is never ended.
+    constexpr int max_steps = 100'000;
+    const mppi::BankManager programs = rig.parts.bank;
+    rig.load();
+    const test::Bytes before = host.get_chunk(false);
+    // Two in turn, so that a step that was not taken back shows.
+    const mppi::ProgramSlot steps[] = {test::make_program("Up", {1, 1, 1, 1}),
+                                       test::make_program("Down", {0.75F, 0.75F, 0, 0.75F})};
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        int selected;
+        /// Whether the last step that landed before the change is still there.
+        bool keeps_last_step;
+    } cases[] = {
+        {"another program selected", [&] { host.set_program(1); }, 1, true},
+        {"the faded program selected", [&] { host.set_program(0); }, 0, true},
+        {"bank loaded", [&] { host.set_chunk(before, false); }, 0, false},
+    };
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto& row : cases) {
+            ASSERT_TRUE(host.set_chunk(before, false));
+            host.set_program(0);
+            mppi::ProgramFade fade{rig.gui_host().get_program_changes()};
+            mppi::BankManager expected = programs;
+            {
+                const std::jthread change(row.make);
+                for (int i = 0; i < max_steps; ++i) {
+                    if (!rig.gui_host().apply_fade_step(steps[i % 2], Priority::preset_fade, fade)) {
+                        break;
+                    }
+                    if (row.keeps_last_step) {
+                        expected.set_program(0, steps[i % 2]);
+                    }
+                }
+            }
+            ASSERT_FALSE(rig.gui_host().apply_fade_step(steps[0], Priority::preset_fade, fade)) << row.change;
+            const mppi::ProgramSlot& selected = expected.use_program(row.selected);
+            for (int i = 0; i < TestDsp::nbr_params; ++i) {
+                ASSERT_EQ(host.get_param(i), selected.get_value(i)) << row.change << " in round " << round;
+            }
+            ASSERT_EQ(host.get_chunk(false), test::to_bytes(expected)) << row.change << " in round " << round;
+        }
+    }
 }
 
 TEST_F(AdapterThreads, ClosingOutlastsAHostThatIsBlockedInACallback) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -44,6 +45,46 @@ TEST_F(Programs, FadeFromTheEditorIsAutomatedExceptWhereAGestureHoldsTheParamete
     EXPECT_EQ(host.get_text(Opcode::get_program_name), "Fade");
     host.set_param(TestDsp::gain, 0);
     EXPECT_EQ(host.get_param(TestDsp::gain), 0.75F) << "the fade still holds it";
+}
+
+TEST_F(Programs, ProgramChangeEndsAFadeWithoutAStepOfItInTheNewProgram) {
+    load();
+    const auto loaded = make_program("Loaded", {0.75F, 0.75F, 1, 0.75F});
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char* name;
+        Values values;
+    } cases[] = {
+        {"selection", [&] { host.set_program(2); }, "Half", Values(4, 0.5F)},
+        {"selection of the faded program", [&] { host.set_program(1); }, "Fade", Values(4, 1)},
+        {"program chunk",
+         [&] { host.set_chunk(to_bytes(loaded), preset); },
+         "Loaded",
+         {0.75F, 0.75F, 1, 0.75F}},
+        {"bank chunk",
+         [&] {
+             host.set_chunk(to_bytes(make_bank({loaded, loaded, loaded})), bank);
+         },
+         "Loaded",
+         {0.75F, 0.75F, 1, 0.75F}},
+    };
+    for (const auto& row : cases) {
+        host.set_program(1);
+        mppi::ProgramFade fade{gui_host().get_program_changes()};
+        ASSERT_TRUE(
+            gui_host().apply_fade_step(make_program("Fade", {1, 1, 1, 1}), Priority::preset_fade, fade));
+        row.make();
+        host.take_edits();
+
+        EXPECT_FALSE(
+            gui_host().apply_fade_step(make_program("Late", {0, 0, 0, 0}), Priority::preset_fade, fade))
+            << row.change;
+        EXPECT_EQ(host.get_params(), row.values) << row.change;
+        EXPECT_EQ(host.get_text(Opcode::get_program_name), row.name) << row.change;
+        EXPECT_EQ(host.take_edits(), test::Lines{}) << row.change;
+        EXPECT_TRUE(gui_host().test_priority(TestDsp::gain, Priority::lowest)) << row.change;
+    }
 }
 
 TEST_F(Programs, ChunksCarryTheStateToAnotherInstance) {

@@ -78,7 +78,7 @@ void HostBank::restore(const BankManager& bank) {
     load_current();
 }
 
-bool HostBank::fade_current(const ProgramSlot& step, std::uint32_t since) {
+bool HostBank::fade_current(const ProgramSlot& step, std::uint32_t since, const std::vector<bool>& writable) {
     const qrv::sys::CritSec lock(in_place_writes_);
     const int index = current_;
     if (program_changes_ != since) {
@@ -93,9 +93,10 @@ bool HostBank::fade_current(const ProgramSlot& step, std::uint32_t since) {
     std::ranges::fill(after.use_data(), 0);
     std::ranges::copy(step.use_data().first(std::min(step.get_data_size(), after.get_data_size())),
                       after.use_data().begin());
-    const int nbr_values = std::min(after.get_nbr_params(), step.get_nbr_params());
+    const int nbr_values =
+        std::min({after.get_nbr_params(), step.get_nbr_params(), static_cast<int>(writable.size())});
     for (int i = 0; i < nbr_values; ++i) {
-        if (const auto value = limit_nrm(step.get_value(i))) {
+        if (const auto value = limit_nrm(step.get_value(i)); value && writable[i]) {
             after.set_value(i, *value);
         }
     }
@@ -104,7 +105,7 @@ bool HostBank::fade_current(const ProgramSlot& step, std::uint32_t since) {
     dsp_.set_program_name(after.get_name());
     for (int i = 0; i < nbr_values; ++i) {
         NormalizedParamInterface& param = dsp_.use_param(i);
-        if (param.get_nrm_val() != after.get_value(i)) {
+        if (writable[i] && param.get_nrm_val() != after.get_value(i)) {
             param.set_nrm_val(after.get_value(i));
         }
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <string_view>
+#include <vector>
 
 namespace mppi {
 
@@ -44,11 +45,11 @@ public:
     /// audio thread, as it waits for a fade's step.
     void restore(const BankManager& bank);
 
-    /// A step of a fade that began after `since` program changes: the current program takes the name, the
-    /// values and the data of `step`, and the DSP the name and the values. When a program change comes first
-    /// or overlaps, returns false and leaves both as the program change left them. Not for the audio thread,
-    /// as it waits for a chunk that is being loaded.
-    bool fade_current(const ProgramSlot& step, std::uint32_t since);
+    /// A step of a fade that began after `since` program changes: the current program takes the name and the
+    /// data of `step` and the values that `writable` allows, and the DSP the name and those values. When a
+    /// program change comes first or overlaps, returns false and leaves both as the program change left them.
+    /// Not for the audio thread, as it waits for a chunk that is being loaded.
+    bool fade_current(const ProgramSlot& step, std::uint32_t since, const std::vector<bool>& writable);
 
     /// Brings the current program up to date with what the DSP has changed by itself.
     void refresh_current();

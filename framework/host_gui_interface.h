@@ -23,9 +23,9 @@ public:
 
     /// Counts the programs that the host has selected or loaded. Any thread.
     virtual std::uint32_t get_program_changes() const = 0;
-    /// A step of `fade`: loads `program`, and tells the host of the values that `priority` can take;
-    /// `priority` goes on holding them. Loads nothing, and returns false, once a program change has ended the
-    /// fade.
+    /// A step of `fade`: loads the name of `program`, and those of its values that the fade still moves and
+    /// that `priority` can take, and tells the host of them; `priority` goes on holding them. Loads nothing,
+    /// and returns false, once a program change has ended the fade.
     virtual bool apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade) = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "framework/settings/setting_mgr.h"
 #include "framework/vst2/product_description.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace mppi {
@@ -138,10 +139,30 @@ void Vst2Plugin::apply_program(const ProgramSlot& program, Priority priority, bo
 }
 
 bool Vst2Plugin::apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade) {
-    if (!bank_.fade_current(program, fade.since)) {
+    // Checked first too, so that a fade that has ended holds no parameter.
+    if (bank_.get_program_changes() != fade.since) {
         return false;
     }
-    announce_program(priority, /*release=*/false, /*automate=*/count_host_params(*dsp_) != 0);
+    const int nbr_params = std::min(dsp_->get_nbr_params(), static_cast<int>(fade.moving.size()));
+    const double now = sys::get_time_s();
+    for (int i = 0; i < nbr_params; ++i) {
+        fade.moving[i] = fade.moving[i] && (*priorities_)[i].take(now, priority);
+    }
+    if (!bank_.fade_current(program, fade.since, fade.moving)) {
+        for (int i = 0; i < nbr_params; ++i) {
+            if (fade.moving[i]) {
+                release_priority(i, priority);
+            }
+        }
+        return false;
+    }
+    const bool automate = count_host_params(*dsp_) != 0;
+    for (int i = 0; i < nbr_params; ++i) {
+        if (fade.moving[i]) {
+            announce_param(i, priority, automate);
+        }
+    }
+    host().update_display();
     return true;
 }
 
@@ -162,18 +183,22 @@ void Vst2Plugin::show_in_editor(int index, float value, Priority priority) {
     }
 }
 
+void Vst2Plugin::announce_param(int index, Priority priority, bool automate) {
+    const float value = dsp_->use_param(index).get_nrm_val();
+    show_in_editor(index, value, priority);
+    midi_.send_param(index, value);
+    if (automate) {
+        host().automate(params_.get_host_index(index), value);
+    }
+}
+
 void Vst2Plugin::announce_program(Priority priority, bool release, bool automate) {
     const double now = sys::get_time_s();
     for (int i = 0; i < dsp_->get_nbr_params(); ++i) {
         if (!(*priorities_)[i].take(now, priority)) {
             continue;
         }
-        const float value = dsp_->use_param(i).get_nrm_val();
-        show_in_editor(i, value, priority);
-        midi_.send_param(i, value);
-        if (automate) {
-            host().automate(params_.get_host_index(i), value);
-        }
+        announce_param(i, priority, automate);
         if (release) {
             release_priority(i, priority);
         }

@@ -132,6 +132,8 @@ private:
     void prepare_process();
     void follow_host_tempo();
     void show_in_editor(int index, float value, Priority priority);
+    /// Tells the editor, MIDI and perhaps the host what the DSP's parameter holds now.
+    void announce_param(int index, Priority priority, bool automate);
     void announce_program(Priority priority, bool release, bool automate);
     void announce_program_change();
 

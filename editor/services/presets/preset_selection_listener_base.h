@@ -18,7 +18,8 @@ class ProgStLdInterface;
 ///
 /// A fade runs on a timer of the window, which drops it when it closes or when this listener is destroyed.
 /// The sound then stays as far as the fade has brought it, also when the editor opens again. A program
-/// change from the host ends the fade in the same way.
+/// change from the host ends the fade in the same way, and the fade leaves alone a parameter that the user
+/// takes over.
 class PresetSelectionListenerBase : public pengui::MessageHandlerInterface, public GenericPresetListener {
 public:
     /// Seconds between two steps of a fade.

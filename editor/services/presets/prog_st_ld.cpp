@@ -5,6 +5,8 @@
 #include "framework/params/normalized_param_interface.h"
 #include "framework/presets/bank_manager.h"
 
+#include <vector>
+
 namespace mppi {
 namespace {
 
@@ -32,7 +34,7 @@ void ProgStLdInterface::store_program(int index, const ProgramSlot& program) {
 }
 
 ProgramFade ProgStLdInterface::begin_fade() const {
-    return {host_->get_program_changes()};
+    return {host_->get_program_changes(), std::vector<bool>(dsp_->get_nbr_params(), true)};
 }
 
 bool ProgStLdInterface::morph(const ProgramSlot& from, const ProgramSlot& to, double position,

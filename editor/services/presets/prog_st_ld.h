@@ -29,8 +29,8 @@ public:
 
     /// What morph() needs to follow a fade that begins now, before its first sound is captured.
     ProgramFade begin_fade() const;
-    /// Plays the sound at `position` between `from` (0) and `to` (1), and tells the host. Plays nothing, and
-    /// returns false, once a program change has ended the fade.
+    /// Plays the sound at `position` between `from` (0) and `to` (1) in the parameters that the fade still
+    /// moves, and tells the host. Plays nothing, and returns false, once a program change has ended the fade.
     bool morph(const ProgramSlot& from, const ProgramSlot& to, double position, ProgramFade& fade);
     /// Gives the program straight to the DSP, unknown to the host and whoever holds the parameters.
     void apply_to_dsp(const ProgramSlot& program);

@@ -219,6 +219,36 @@ TEST_P(PresetMemories, HostsProgramChangeEndsAFadeWithoutTouchingTheNewProgram) 
     }
 }
 
+TEST_P(PresetMemories, ParameterThatTheUserTakesOverDuringAFadeStaysWhereTheUserLeftIt) {
+    set_fade_time("3");
+    touch(ParamIndex::amount);
+    const struct {
+        const char* hand;
+        std::function<void()> take_over;
+    } cases[] = {
+        {"knob held to the end", [&] { hold_and_drag(ParamIndex::amount, 30); }},
+        {"knob let go during the fade", [&] { drag(ParamIndex::amount, 30); }},
+        {"value typed", [&] { type(skin.edit.value_box.placement, "-1000"); }},
+    };
+    for (const auto& row : cases) {
+        play(0.5F);
+        press(fly_high);
+        wait(0.5);
+        row.take_over();
+        const float left_at = amount();
+        EXPECT_NE(left_at, factory_sound(fly_high)[ParamIndex::amount]) << row.hand;
+
+        wait(2.6);
+        Sound expected = factory_sound(fly_high);
+        expected[ParamIndex::amount] = left_at;
+        EXPECT_EQ(host.get_params(), expected) << row.hand;
+        EXPECT_EQ(static_cast<float>(control(ParamIndex::amount).get_value()), left_at) << row.hand;
+        window().release();
+        wait(1);
+        EXPECT_EQ(amount(), left_at) << row.hand;
+    }
+}
+
 TEST_P(PresetMemories, RecallLeavesTheHostsTempoAlone) {
     host.tempo = 150;
     process();

@@ -159,7 +159,8 @@ TEST_F(AdapterThreads, NoStepOfAFadeOutlivesTheProgramChangeThatEndsIt) {
         for (const auto& row : cases) {
             ASSERT_TRUE(host.set_chunk(before, false));
             host.set_program(0);
-            mppi::ProgramFade fade{rig.gui_host().get_program_changes()};
+            mppi::ProgramFade fade{rig.gui_host().get_program_changes(),
+                                   std::vector(TestDsp::nbr_params, true)};
             mppi::BankManager expected = programs;
             {
                 const std::jthread change(row.make);

@@ -71,7 +71,7 @@ TEST_F(Programs, ProgramChangeEndsAFadeWithoutAStepOfItInTheNewProgram) {
     };
     for (const auto& row : cases) {
         host.set_program(1);
-        mppi::ProgramFade fade{gui_host().get_program_changes()};
+        mppi::ProgramFade fade{gui_host().get_program_changes(), std::vector(TestDsp::nbr_params, true)};
         ASSERT_TRUE(
             gui_host().apply_fade_step(make_program("Fade", {1, 1, 1, 1}), Priority::preset_fade, fade));
         row.make();

@@ -54,12 +54,6 @@ void HostBank::select(int index) {
     load_current();
 }
 
-void HostBank::replace_current(const ProgramSlot& program) {
-    const Change change(*this);
-    programs_[current_].store(program);
-    load_current();
-}
-
 void HostBank::restore_current(const ProgramSlot& program) {
     const qrv::sys::CritSec lock(in_place_writes_);
     const Change change(*this);
@@ -111,8 +105,9 @@ bool HostBank::fade_current(const ProgramSlot& step, std::uint32_t since, const 
     }
 
     if (!has_no_change_since(since)) {
-        // A selection came in the middle of the step, which must not outlive it.
-        program.store_changes(after, before);
+        // A selection came in the middle of the step, which must not outlive it. A writer after the selection
+        // keeps what it wrote.
+        program.take_back(after, before);
         load_current();
         return false;
     }
@@ -147,6 +142,18 @@ BankManager HostBank::copy_all() const {
         programs_[i].copy_to(bank.use_program(i));
     }
     return bank;
+}
+
+ProgramSlot HostBank::save_current() {
+    const qrv::sys::CritSec lock(in_place_writes_);
+    refresh_current();
+    return copy_current();
+}
+
+BankManager HostBank::save_all() {
+    const qrv::sys::CritSec lock(in_place_writes_);
+    refresh_current();
+    return copy_all();
 }
 
 void HostBank::restore_program(int index, const ProgramSlot& program) {

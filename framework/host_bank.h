@@ -37,8 +37,6 @@ public:
 
     // Each of these then loads the current program into the DSP.
     void select(int index);
-    /// The current program keeps its tag.
-    void replace_current(const ProgramSlot& program);
     /// Not for the audio thread, as it waits for a fade's step.
     void restore_current(const ProgramSlot& program);
     /// Programs that `bank` lacks stay as they are; those that it has too many are left out. Not for the
@@ -47,14 +45,18 @@ public:
 
     /// A step of a fade that began after `since` program changes: the current program takes the name and the
     /// data of `step` and the values that `writable` allows, and the DSP the name and those values. When a
-    /// program change comes first or overlaps, returns false and leaves both as the program change left them.
-    /// Not for the audio thread, as it waits for a chunk that is being loaded.
+    /// program change comes first or overlaps, returns false and leaves both as the program change and any
+    /// writer after it left them. Not for the audio thread, as it waits for a chunk that is being loaded.
     bool fade_current(const ProgramSlot& step, std::uint32_t since, const std::vector<bool>& writable);
 
     /// Brings the current program up to date with what the DSP has changed by itself.
     void refresh_current();
     ProgramSlot copy_current() const;
     BankManager copy_all() const;
+    /// Each of these refreshes the current program first. They give what a load or a fade's step left whole,
+    /// never a part of it, and so are not for the audio thread, as they wait for one.
+    ProgramSlot save_current();
+    BankManager save_all();
 
 private:
     class Change;
@@ -74,9 +76,10 @@ private:
 
     /// Raised before a program change touches anything, so that a fade's step can tell that it came too late.
     std::atomic<std::uint32_t> program_changes_ = 0;
-    /// Keeps the loading of a chunk and a fade's step apart, since either writes the current program in place
-    /// and a step could not tell the chunk's values from its own. A selection does not need it: it writes no
-    /// program, and may come on the audio thread.
+    /// Keeps the loading of a chunk, a fade's step and the saving of a chunk apart, since the first two write
+    /// the programs in place: a step could not tell the chunk's values from its own, and a save could take
+    /// a part of either. A selection does not need it: it writes no program, and may come on the audio
+    /// thread.
     qrv::sys::Mutex in_place_writes_;
 
     /// The thread that raises it from 0 does the loading, for the others too, and alone uses `loading_`.

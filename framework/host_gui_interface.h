@@ -3,11 +3,12 @@
 #include "framework/host_interface.h"
 #include "framework/program_fade.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace mppi {
+
+class ProgramSlot;
 
 /// The host as the editor sees it.
 class HostGuiInterface : public HostInterface {
@@ -21,11 +22,12 @@ public:
     /// In pixels. Returns 0, or -1 when the host refuses.
     virtual int resize_window(int width, int height) = 0;
 
-    /// Counts the programs that the host has selected or loaded. Any thread.
-    virtual std::uint32_t get_program_changes() const = 0;
-    /// A step of `fade`: loads the name of `program`, and those of its values that the fade still moves and
-    /// that `priority` can take, and tells the host of them; `priority` goes on holding them. Loads nothing,
-    /// and returns false, once a program change has ended the fade.
+    /// Begins a fade of `priority`, which is the user's latest act: it holds every parameter from now on,
+    /// whoever wrote it before. Editor's thread.
+    virtual ProgramFade begin_fade(Priority priority) = 0;
+    /// A step of `fade`: loads the name of `program`, and those of its values that the fade still moves, and
+    /// tells the host of them; `priority` goes on holding them. Loads nothing, and returns false, once a
+    /// program change has ended the fade.
     virtual bool apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade) = 0;
 };
 

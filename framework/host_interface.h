@@ -9,7 +9,6 @@ namespace mppi {
 
 class BankManager;
 class MidiMgr;
-class ProgramSlot;
 
 /// What both the DSP and the editor may ask of the host.
 class HostInterface : public ParamCmdInterface {
@@ -17,8 +16,6 @@ public:
     /// See info_keys.h.
     virtual double get_num_info(std::string_view key) const = 0;
 
-    /// Loads the program and tells the host its values; `priority` goes on holding the parameters.
-    virtual void apply_program(const ProgramSlot& program, Priority priority) = 0;
     /// Hands a copy of the bank to the audio thread, and so is not for that thread itself.
     virtual void send_bank(const BankManager& bank) = 0;
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace mppi {
@@ -13,25 +14,36 @@ class ParamPriority {
 public:
     /// How long a writer keeps lower priorities out after its last write.
     static constexpr std::int64_t hold_ms = 500;
+    /// Changes with every write that the record accepts, so that a writer can tell whether another one has
+    /// written since its own write. It wraps around.
+    using Stamp = std::uint16_t;
 
-    bool test(double now, Priority priority) const;
+    bool test(double now, Priority priority, Writer writer = Writer::other) const;
     /// When test() passes, records the write.
-    bool take(double now, Priority priority);
+    bool take(double now, Priority priority, Writer writer = Writer::other);
     /// Does nothing unless `priority` is the holder's.
     void release(Priority priority);
 
+    /// Records a write of `priority` whoever holds the record, and returns its stamp.
+    Stamp claim(double now, Priority priority);
+    /// Records a write of `priority`, and returns its stamp, only when no other write has come since the
+    /// one that returned `since`.
+    std::optional<Stamp> take_again(double now, Priority priority, Stamp since);
+
 private:
-    /// The last accepted write. One word, so that its time and its priority change together.
+    /// The last accepted write. One word, so that its parts change together.
     struct Write {
-        std::int64_t time_ms : 56;
+        std::int64_t time_ms : 40;
         std::uint64_t rank : 8;
+        std::uint64_t stamp : 16;
 
         Priority priority() const { return static_cast<Priority>(rank); }
-        bool yields_to(const Write& next) const;
+        bool yields_to(const Write& next, Writer writer) const;
     };
-    static_assert(std::atomic<Write>::is_always_lock_free);
+    static_assert(sizeof(Write) == sizeof(std::uint64_t) && std::atomic<Write>::is_always_lock_free);
 
-    static Write make_write(double now, Priority priority);
+    /// The write that follows `last`.
+    static Write make_write(double now, Priority priority, const Write& last);
 
     std::atomic<Write> last_ = Write{};
 };

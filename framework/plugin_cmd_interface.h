@@ -4,9 +4,7 @@
 
 namespace mppi {
 
-class ProgramSlot;
-
-/// The one door through which parameter writes and program loads pass.
+/// The one door through which parameter writes pass.
 class PluginCmdInterface : public ParamCmdInterface {
 public:
     /// Gives the value, limited to 0 to 1, to the DSP, the current program and the editor. Refused while a
@@ -14,12 +12,6 @@ public:
     virtual bool set_param(int index, float value, Priority priority) = 0;
     /// Tells the host of a value, inside an edit that ends once the parameter is free again. Always true.
     virtual bool automate_param(int index, float value) = 0;
-
-    /// Makes `program` the content of the current program and gives it to the DSP. Each parameter that
-    /// `priority` can take is then shown in the editor, told to the host if `automate`, and freed again if
-    /// `release`.
-    virtual void apply_program(const ProgramSlot& program, Priority priority, bool release,
-                               bool automate) = 0;
 };
 
 } // namespace mppi

@@ -19,4 +19,12 @@ enum class Priority : std::uint8_t {
     gesture = 200,
 };
 
+/// Who writes, where the priority alone does not decide.
+enum class Writer : std::uint8_t {
+    other,
+    /// The editor's controls and value entry. Whatever their priority, the editor's own fade makes way for
+    /// them, since the user's hand comes after the press that began the fade.
+    editor,
+};
+
 } // namespace mppi

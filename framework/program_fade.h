@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/param_priority.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -7,12 +9,14 @@ namespace mppi {
 
 /// What the plug-in needs to know of a fade of the editor from one step to the next. Editor's thread.
 struct ProgramFade {
-    /// HostGuiInterface::get_program_changes() just before the fade began. A program change from the host
-    /// ends the fade where it is.
+    /// HostGuiInterface::begin_fade() counts the program changes before it claims the parameters. A program
+    /// change from the host ends the fade where it is.
     std::uint32_t since = 0;
-    /// By the DSP's parameter index. A parameter that a higher writer holds at a step leaves the fade for
-    /// good, so that the fade does not take it back from the user's hand once the user lets go.
+    /// By the DSP's parameter index. A parameter that another writer writes after the fade's own write
+    /// leaves the fade for good, so that the fade does not take it back from the user's hand.
     std::vector<bool> moving;
+    /// By the DSP's parameter index: the stamp of the fade's last write, while the parameter is moving.
+    std::vector<ParamPriority::Stamp> stamps;
 };
 
 } // namespace mppi

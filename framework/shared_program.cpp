@@ -30,6 +30,25 @@ void SharedProgram::store_changes(const ProgramSlot& before, const ProgramSlot& 
     }
 }
 
+void SharedProgram::take_back(const ProgramSlot& after, const ProgramSlot& before) {
+    if (std::string_view(after.get_name()) != before.get_name() &&
+        std::string_view(get_name().data()) == after.get_name()) {
+        set_name(before.get_name());
+    }
+    for (int i = 0; i < std::min({get_nbr_params(), before.get_nbr_params(), after.get_nbr_params()}); ++i) {
+        float written = after.get_value(i);
+        if (written != before.get_value(i)) {
+            values_[i].compare_exchange_strong(written, before.get_value(i));
+        }
+    }
+    for (int i = 0; i < std::min({get_data_size(), before.get_data_size(), after.get_data_size()}); ++i) {
+        std::uint8_t written = after.get_data_byte(i);
+        if (written != before.get_data_byte(i)) {
+            data_[i].compare_exchange_strong(written, before.get_data_byte(i));
+        }
+    }
+}
+
 void SharedProgram::copy_to(ProgramSlot& program) const {
     program.set_name(get_name().data());
     program.set_tag(tag_);

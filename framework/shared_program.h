@@ -23,6 +23,9 @@ public:
     /// Takes only the name, the values and the bytes in which `after` differs from `before`, so as not to
     /// undo what other threads have written since `before` was read.
     void store_changes(const ProgramSlot& before, const ProgramSlot& after);
+    /// Undoes store_changes(before, after) in each value, byte and the name that still hold what it wrote,
+    /// and leaves what another writer has written since.
+    void take_back(const ProgramSlot& after, const ProgramSlot& before);
     /// Allocates only when `program` is too small.
     void copy_to(ProgramSlot& program) const;
 

@@ -20,12 +20,15 @@ std::vector<std::uint8_t> serialize(const basic::SerializableInterface& object) 
 } // namespace
 
 std::span<std::uint8_t> ChunkStore::save(bool is_preset) {
-    bank_.refresh_current();
     if (is_preset) {
-        return keep(serialize(bank_.copy_current()));
+        return keep(serialize(bank_.save_current()));
     }
     const auto* state = dsp_.get_state_serializer();
-    return keep(state != nullptr ? serialize(*state) : serialize(bank_.copy_all()));
+    if (state != nullptr) {
+        bank_.refresh_current();
+        return keep(serialize(*state));
+    }
+    return keep(serialize(bank_.save_all()));
 }
 
 bool ChunkStore::load(std::span<const std::uint8_t> chunk, bool is_preset) {

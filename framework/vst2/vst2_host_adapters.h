@@ -5,7 +5,6 @@
 #include "framework/vst2/vst2_win_plugin.h"
 
 #include <atomic>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,9 +28,6 @@ public:
     }
     bool set_and_automate_param(int index, float value, Priority priority) override {
         return plugin_->set_and_automate_param(index, value, priority);
-    }
-    void apply_program(const ProgramSlot& program, Priority priority) override {
-        plugin_->apply_program(program, priority, /*release=*/false, /*automate=*/true);
     }
     std::string get_data_dir() const override { return plugin_->get_data_dir(); }
     MidiMgr* get_midi_mgr() const override { return plugin_->get_midi_mgr(); }
@@ -77,7 +73,17 @@ public:
     void send_bank(const BankManager& bank) override { plugin().set_bank_from_gui(bank); }
     int resize_window(int width, int height) override;
 
-    std::uint32_t get_program_changes() const override { return plugin().get_program_changes(); }
+    bool test_priority(int index, Priority priority) const override {
+        return plugin().test_priority(index, priority, Writer::editor);
+    }
+    bool take_priority(int index, Priority priority) override {
+        return plugin().take_priority(index, priority, Writer::editor);
+    }
+    bool set_and_automate_param(int index, float value, Priority priority) override {
+        return plugin().set_and_automate_param(index, value, priority, Writer::editor);
+    }
+
+    ProgramFade begin_fade(Priority priority) override { return plugin().begin_fade(priority); }
     bool apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade) override {
         return plugin().apply_fade_step(program, priority, fade);
     }

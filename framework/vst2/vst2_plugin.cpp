@@ -89,21 +89,21 @@ std::string Vst2Plugin::get_data_dir() const {
 
 // Commands of the DSP and the editor
 
-bool Vst2Plugin::test_priority(int index, Priority priority) const {
-    return (*priorities_)[index].test(sys::get_time_s(), priority);
+bool Vst2Plugin::test_priority(int index, Priority priority, Writer writer) const {
+    return (*priorities_)[index].test(sys::get_time_s(), priority, writer);
 }
 
-bool Vst2Plugin::take_priority(int index, Priority priority) {
-    return (*priorities_)[index].take(sys::get_time_s(), priority);
+bool Vst2Plugin::take_priority(int index, Priority priority, Writer writer) {
+    return (*priorities_)[index].take(sys::get_time_s(), priority, writer);
 }
 
 void Vst2Plugin::release_priority(int index, Priority priority) {
     (*priorities_)[index].release(priority);
 }
 
-bool Vst2Plugin::set_param(int index, float value, Priority priority) {
+bool Vst2Plugin::set_param(int index, float value, Priority priority, Writer writer) {
     const auto limited = limit_nrm(value);
-    if (!limited || !take_priority(index, priority)) {
+    if (!limited || !take_priority(index, priority, writer)) {
         return false;
     }
     NormalizedParamInterface& param = dsp_->use_param(index);
@@ -129,13 +129,21 @@ bool Vst2Plugin::automate_param(int index, float value) {
     return true;
 }
 
-bool Vst2Plugin::set_and_automate_param(int index, float value, Priority priority) {
-    return set_param(index, value, priority) && automate_param(index, value);
+bool Vst2Plugin::set_and_automate_param(int index, float value, Priority priority, Writer writer) {
+    return set_param(index, value, priority, writer) && automate_param(index, value);
 }
 
-void Vst2Plugin::apply_program(const ProgramSlot& program, Priority priority, bool release, bool automate) {
-    bank_.replace_current(program);
-    announce_program(priority, release, automate && count_host_params(*dsp_) != 0);
+ProgramFade Vst2Plugin::begin_fade(Priority priority) {
+    // Counted first, so that a program change that comes after the claims ends the fade.
+    const std::uint32_t since = bank_.get_program_changes();
+    const int nbr_params = dsp_->get_nbr_params();
+    ProgramFade fade{since, std::vector<bool>(nbr_params, true),
+                     std::vector<ParamPriority::Stamp>(nbr_params)};
+    const double now = sys::get_time_s();
+    for (int i = 0; i < nbr_params; ++i) {
+        fade.stamps[i] = (*priorities_)[i].claim(now, priority);
+    }
+    return fade;
 }
 
 bool Vst2Plugin::apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade) {
@@ -143,10 +151,18 @@ bool Vst2Plugin::apply_fade_step(const ProgramSlot& program, Priority priority, 
     if (bank_.get_program_changes() != fade.since) {
         return false;
     }
-    const int nbr_params = std::min(dsp_->get_nbr_params(), static_cast<int>(fade.moving.size()));
+    const int nbr_params = std::min(
+        {dsp_->get_nbr_params(), static_cast<int>(fade.moving.size()), static_cast<int>(fade.stamps.size())});
     const double now = sys::get_time_s();
     for (int i = 0; i < nbr_params; ++i) {
-        fade.moving[i] = fade.moving[i] && (*priorities_)[i].take(now, priority);
+        if (!fade.moving[i]) {
+            continue;
+        }
+        // A write by anybody else since the last step means that the user or a program change has taken
+        // the parameter over: the fade's hold keeps everybody else out.
+        const auto stamp = (*priorities_)[i].take_again(now, priority, fade.stamps[i]);
+        fade.moving[i] = stamp.has_value();
+        fade.stamps[i] = stamp.value_or(0);
     }
     if (!bank_.fade_current(program, fade.since, fade.moving)) {
         for (int i = 0; i < nbr_params; ++i) {
@@ -192,22 +208,15 @@ void Vst2Plugin::announce_param(int index, Priority priority, bool automate) {
     }
 }
 
-void Vst2Plugin::announce_program(Priority priority, bool release, bool automate) {
+void Vst2Plugin::announce_program_change() {
     const double now = sys::get_time_s();
     for (int i = 0; i < dsp_->get_nbr_params(); ++i) {
-        if (!(*priorities_)[i].take(now, priority)) {
-            continue;
-        }
-        announce_param(i, priority, automate);
-        if (release) {
-            release_priority(i, priority);
+        if ((*priorities_)[i].take(now, Priority::program)) {
+            announce_param(i, Priority::program, /*automate=*/false);
+            release_priority(i, Priority::program);
         }
     }
     host().update_display();
-}
-
-void Vst2Plugin::announce_program_change() {
-    announce_program(Priority::program, /*release=*/true, /*automate=*/false);
 }
 
 // Audio

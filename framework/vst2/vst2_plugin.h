@@ -65,17 +65,30 @@ public:
     void process_gestures() { edits_->end_released(); }
 
     // See HostGuiInterface.
-    std::uint32_t get_program_changes() const { return bank_.get_program_changes(); }
+    ProgramFade begin_fade(Priority priority);
     bool apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade);
 
-    // PluginCmdInterface
-    bool test_priority(int index, Priority priority) const override;
-    bool take_priority(int index, Priority priority) override;
+    // PluginCmdInterface, for any writer but the editor.
+    bool test_priority(int index, Priority priority) const override {
+        return test_priority(index, priority, Writer::other);
+    }
+    bool take_priority(int index, Priority priority) override {
+        return take_priority(index, priority, Writer::other);
+    }
     void release_priority(int index, Priority priority) override;
-    bool set_param(int index, float value, Priority priority) override;
+    bool set_param(int index, float value, Priority priority) override {
+        return set_param(index, value, priority, Writer::other);
+    }
     bool automate_param(int index, float value) override;
-    bool set_and_automate_param(int index, float value, Priority priority) override;
-    void apply_program(const ProgramSlot& program, Priority priority, bool release, bool automate) override;
+    bool set_and_automate_param(int index, float value, Priority priority) override {
+        return set_and_automate_param(index, value, priority, Writer::other);
+    }
+
+    // The same for a writer that the priority alone does not describe.
+    bool test_priority(int index, Priority priority, Writer writer) const;
+    bool take_priority(int index, Priority priority, Writer writer);
+    bool set_param(int index, float value, Priority priority, Writer writer);
+    bool set_and_automate_param(int index, float value, Priority priority, Writer writer);
 
     // AudioEffectX: audio
     void processReplacing(const float* const* inputs, float* const* outputs, int frames) override;
@@ -134,7 +147,6 @@ private:
     void show_in_editor(int index, float value, Priority priority);
     /// Tells the editor, MIDI and perhaps the host what the DSP's parameter holds now.
     void announce_param(int index, Priority priority, bool automate);
-    void announce_program(Priority priority, bool release, bool automate);
     void announce_program_change();
 
     std::unique_ptr<GuiInterface> gui_;

@@ -36,8 +36,6 @@ public:
     bool set_and_automate_param(int, float, Priority) override { return false; }
     bool set_param(int, float, Priority) override { return false; }
     bool automate_param(int, float) override { return false; }
-    void apply_program(const mppi::ProgramSlot&, Priority) override {}
-    void apply_program(const mppi::ProgramSlot&, Priority, bool, bool) override {}
     void send_bank(const mppi::BankManager&) override {}
     std::string get_data_dir() const override { return {}; }
     mppi::ParamReorder* get_param_reorder() const override { return nullptr; }

@@ -60,6 +60,11 @@ std::string TestDsp::get_str_info(std::string_view key) const {
     return found != strings.end() ? found->second : SilentDsp::get_str_info(key);
 }
 
+void TestDsp::set_program_name(std::string_view name) {
+    on_enter("set_program_name");
+    name_.store(name);
+}
+
 void TestDsp::set_param_values(const mppi::ProgramSlot& program) {
     on_enter("set_param_values");
     for (int i = 0; i < nbr_params; ++i) {

@@ -37,7 +37,7 @@ public:
     basic::SerializableInterface* get_state_serializer() override { return state; }
     std::unique_ptr<mppi::BkgInterface> get_bkg_task() override { return std::move(bkg_task); }
 
-    void set_program_name(std::string_view name) override { name_.store(name); }
+    void set_program_name(std::string_view name) override;
     std::string get_program_name() const override { return name_.load().data(); }
     void set_param_values(const mppi::ProgramSlot& program) override;
     void get_param_values(mppi::ProgramSlot& program) override;
@@ -54,7 +54,7 @@ public:
     std::vector<mppi::IoBus> input_buses;
     basic::SerializableInterface* state = nullptr;
     std::unique_ptr<mppi::BkgInterface> bkg_task;
-    /// For init(), set_param_values(), get_param_values() and process_replacing().
+    /// For init(), set_program_name(), set_param_values(), get_param_values() and process_replacing().
     EntryHook on_enter = [](std::string_view) {};
 
     float sample_rate = 0;

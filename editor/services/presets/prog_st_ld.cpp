@@ -5,8 +5,6 @@
 #include "framework/params/normalized_param_interface.h"
 #include "framework/presets/bank_manager.h"
 
-#include <vector>
-
 namespace mppi {
 namespace {
 
@@ -33,8 +31,8 @@ void ProgStLdInterface::store_program(int index, const ProgramSlot& program) {
     host_->send_bank(*bank_);
 }
 
-ProgramFade ProgStLdInterface::begin_fade() const {
-    return {host_->get_program_changes(), std::vector<bool>(dsp_->get_nbr_params(), true)};
+ProgramFade ProgStLdInterface::begin_fade() {
+    return host_->begin_fade(Priority::preset_fade);
 }
 
 bool ProgStLdInterface::morph(const ProgramSlot& from, const ProgramSlot& to, double position,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <future>
+#include <span>
 #include <thread>
 
 namespace {
@@ -102,7 +103,8 @@ TEST_F(AdapterThreads, EverythingAtOnceWithAHostThatCallsBack) {
         rig.gui_host().set_and_automate_param(round % 4, 1, Priority::gesture);
         rig.gui_host().release_priority(round % 4, Priority::gesture);
         auto program = test::make_program("Fade", {0, 1, 0, 1});
-        rig.gui_host().apply_program(program, Priority::preset_fade);
+        auto fade = rig.gui_host().begin_fade(Priority::preset_fade);
+        rig.gui_host().apply_fade_step(program, Priority::preset_fade, fade);
         program.set_data_size(round % 7);
         rig.gui_host().send_bank(test::make_bank({program, program}));
     };
@@ -133,6 +135,41 @@ TEST_F(AdapterThreads, SavingAndSwitchingAtOnceMixesNoPrograms) {
     EXPECT_EQ(host.get_chunk(false), before);
 }
 
+TEST_F(AdapterThreads, StateReadWhileBanksLoadIsOneThatWasLoaded) {
+    constexpr int loads = 1000;
+    rig.load();
+    const auto bank_of = [](const char* name, float value) {
+        const mppi::ProgramSlot program = test::make_program(name, std::vector(TestDsp::nbr_params, value));
+        return test::make_bank({program, program, program});
+    };
+    const mppi::BankManager banks[] = {bank_of("Low", 0.25F), bank_of("High", 0.75F)};
+    const test::Bytes bank_bytes[] = {test::to_bytes(banks[0]), test::to_bytes(banks[1])};
+    const test::Bytes program_bytes[] = {test::to_bytes(banks[0].use_program(0)),
+                                         test::to_bytes(banks[1].use_program(0))};
+    const auto is_one_of = [](const test::Bytes& read, std::span<const test::Bytes> loaded) {
+        return std::ranges::find(loaded, read) != loaded.end();
+    };
+    ASSERT_TRUE(host.set_chunk(bank_bytes[0], false));
+
+    std::atomic<bool> loading = true;
+    int mixed_banks = 0;
+    int mixed_programs = 0;
+    {
+        const std::jthread loader([&] {
+            for (int i = 0; i < loads; ++i) {
+                EXPECT_TRUE(host.set_chunk(bank_bytes[i % 2], false));
+            }
+            loading = false;
+        });
+        while (loading) {
+            mixed_banks += is_one_of(host.get_chunk(false), bank_bytes) ? 0 : 1;
+            mixed_programs += is_one_of(host.get_chunk(true), program_bytes) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(mixed_banks, 0);
+    EXPECT_EQ(mixed_programs, 0);
+}
+
 TEST_F(AdapterThreads, NoStepOfAFadeOutlivesTheProgramChangeThatEndsIt) {
     constexpr int rounds = 100;
     /// Far more than a fade makes before the change comes; a bound for one that is never ended.
@@ -159,8 +196,7 @@ TEST_F(AdapterThreads, NoStepOfAFadeOutlivesTheProgramChangeThatEndsIt) {
         for (const auto& row : cases) {
             ASSERT_TRUE(host.set_chunk(before, false));
             host.set_program(0);
-            mppi::ProgramFade fade{rig.gui_host().get_program_changes(),
-                                   std::vector(TestDsp::nbr_params, true)};
+            mppi::ProgramFade fade = rig.gui_host().begin_fade(Priority::preset_fade);
             mppi::BankManager expected = programs;
             {
                 const std::jthread change(row.make);

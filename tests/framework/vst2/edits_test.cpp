@@ -135,7 +135,9 @@ TEST_F(Edits, HiddenParametersAreNeverAutomated) {
     load();
     EXPECT_EQ(host.effect().numParams, 0);
     EXPECT_TRUE(turn(0, 1));
-    gui_host().apply_program(test::make_program("", {1, 1, 1, 1}), Priority::preset_fade);
+    auto fade = gui_host().begin_fade(Priority::preset_fade);
+    EXPECT_TRUE(
+        gui_host().apply_fade_step(test::make_program("", {1, 1, 1, 1}), Priority::preset_fade, fade));
     EXPECT_EQ(host.take_edits(), Lines{});
 }
 

@@ -266,7 +266,6 @@ TEST_F(HostEntries, WhatMayComeOnTheAudioThreadAllocatesNothing) {
     host.recording = false;
     load();
     host.send_text(Opcode::set_program_name, "A name that is too long for a short string");
-    const auto program = test::make_program("Another name that is far too long for one", {1, 1, 1, 1});
 
     const test::AllocationCounter allocations;
     process_one_frame();
@@ -275,7 +274,6 @@ TEST_F(HostEntries, WhatMayComeOnTheAudioThreadAllocatesNothing) {
     host.set_program(1);
     host.set_program(0);
     dsp_host().set_and_automate_param(TestDsp::tone, 1, Priority::midi);
-    dsp_host().apply_program(program, Priority::midi);
     EXPECT_EQ(allocations.count(), 0);
 }
 

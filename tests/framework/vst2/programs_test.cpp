@@ -37,14 +37,69 @@ TEST_F(Programs, ChangeReachesDspEditorAndHostAndLeavesTheParametersFree) {
     EXPECT_TRUE(gui_host().test_priority(TestDsp::mode, Priority::lowest));
 }
 
-TEST_F(Programs, FadeFromTheEditorIsAutomatedExceptWhereAGestureHoldsTheParameter) {
+TEST_F(Programs, FadeMovesWhatNoWriterAboveItWroteAfterItBegan) {
     load();
-    gui_host().take_priority(TestDsp::tone, Priority::gesture);
-    gui_host().apply_program(make_program("Fade", {0.75F, 0.75F, 7, NAN}), Priority::preset_fade);
-    EXPECT_EQ(host.take_edits(), (test::Lines{"0 = 0.75", "2 = 1", "3 = 0"}));
-    EXPECT_EQ(host.get_text(Opcode::get_program_name), "Fade");
-    host.set_param(TestDsp::gain, 0);
-    EXPECT_EQ(host.get_param(TestDsp::gain), 0.75F) << "the fade still holds it";
+    const auto step = make_program("Fade", {0.75F, 0.75F, 7, NAN});
+    const auto next_step = make_program("Fade", {1, 1, 1, 1});
+    const struct {
+        const char* writer;
+        std::function<void()> write_tone;
+        bool leaves_the_fade;
+    } cases[] = {
+        {"the editor's gesture",
+         [&] {
+             gui_host().take_priority(TestDsp::tone, Priority::gesture);
+             gui_host().set_and_automate_param(TestDsp::tone, 0.25F, Priority::gesture);
+             gui_host().release_priority(TestDsp::tone, Priority::gesture);
+         },
+         true},
+        {"the editor's reset",
+         [&] { gui_host().set_and_automate_param(TestDsp::tone, 0.25F, Priority::lowest); }, true},
+        {"the host", [&] { host.set_param(TestDsp::tone, 0.25F); }, false},
+        {"MIDI", [&] { dsp_host().set_and_automate_param(TestDsp::tone, 0.25F, Priority::midi); }, false},
+    };
+    for (const auto& row : cases) {
+        ASSERT_TRUE(host.set_chunk(to_bytes(make_program("Zero", Values(4, 0))), preset));
+        // A value typed just before the fade begins does not keep the fade away.
+        gui_host().set_and_automate_param(TestDsp::gain, 0.5F, Priority::gesture);
+        auto fade = gui_host().begin_fade(Priority::preset_fade);
+        row.write_tone();
+        host.take_edits();
+
+        ASSERT_TRUE(gui_host().apply_fade_step(step, Priority::preset_fade, fade)) << row.writer;
+        const test::Lines all = {"0 = 0.75", "1 = 0.75", "2 = 1", "3 = 0"};
+        const test::Lines all_but_tone = {"0 = 0.75", "2 = 1", "3 = 0"};
+        EXPECT_EQ(host.take_edits(), row.leaves_the_fade ? all_but_tone : all) << row.writer;
+        EXPECT_EQ(host.get_text(Opcode::get_program_name), "Fade") << row.writer;
+        host.set_param(TestDsp::gain, 0);
+        EXPECT_EQ(host.get_param(TestDsp::gain), 0.75F) << row.writer << ": the fade holds it";
+
+        ASSERT_TRUE(gui_host().apply_fade_step(next_step, Priority::preset_fade, fade)) << row.writer;
+        EXPECT_EQ(host.get_param(TestDsp::tone), row.leaves_the_fade ? 0.25F : 1) << row.writer;
+        EXPECT_EQ(host.get_param(TestDsp::gain), 1) << row.writer;
+    }
+}
+
+TEST_F(Programs, StepThatAProgramChangeOverlapsLeavesAWriteAfterTheChangeWhereItIs) {
+    load();
+    host.set_program(1);
+    auto fade = gui_host().begin_fade(Priority::preset_fade);
+    bool changed = false;
+    dsp.on_enter = [&](std::string_view entered) {
+        // As from another thread, in the middle of the step.
+        if (entered == "set_program_name" && !std::exchange(changed, true)) {
+            host.set_program(1);
+            host.set_param(TestDsp::gain, 0.5F);
+        }
+    };
+    EXPECT_FALSE(gui_host().apply_fade_step(make_program("Fade", {1, 1, 1, 1}), Priority::preset_fade, fade));
+    ASSERT_TRUE(changed);
+    const Values expected = {0.5F, 0.25F, 0.25F, 0.25F};
+    EXPECT_EQ(host.get_params(), expected);
+    EXPECT_EQ(host.get_text(Opcode::get_program_name), "Quarter");
+    host.set_program(2);
+    host.set_program(1);
+    EXPECT_EQ(host.get_params(), expected) << "selected again";
 }
 
 TEST_F(Programs, ProgramChangeEndsAFadeWithoutAStepOfItInTheNewProgram) {
@@ -71,7 +126,7 @@ TEST_F(Programs, ProgramChangeEndsAFadeWithoutAStepOfItInTheNewProgram) {
     };
     for (const auto& row : cases) {
         host.set_program(1);
-        mppi::ProgramFade fade{gui_host().get_program_changes(), std::vector(TestDsp::nbr_params, true)};
+        mppi::ProgramFade fade = gui_host().begin_fade(Priority::preset_fade);
         ASSERT_TRUE(
             gui_host().apply_fade_step(make_program("Fade", {1, 1, 1, 1}), Priority::preset_fade, fade));
         row.make();

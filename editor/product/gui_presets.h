@@ -12,6 +12,7 @@ public:
     void connect() override;
     void layout() override;
     void deinit() { manager_.deinit(); }
+    void finish_fades() { manager_.finish_fades(); }
 
 private:
     mppi::ProgStLdDefault morph_;

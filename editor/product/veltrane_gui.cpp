@@ -110,6 +110,11 @@ int VeltraneGui::open(void* parent) {
     return window_->open(parent);
 }
 
+void VeltraneGui::close() {
+    presets_.finish_fades();
+    window_->close();
+}
+
 void VeltraneGui::update_param(int index, float /*value*/, mppi::Priority priority) {
     meta_controls_[index].note_write(priority);
 }

@@ -28,13 +28,21 @@ void PresetListenerRefBase::set_time_fader(PresetTimeFaderListener& listener) {
 }
 
 void PresetListenerRefList::stop_all_fades() {
+    tell_faders(&PresetSelectionListenerBase::stop_fade);
+}
+
+void PresetListenerRefList::finish_all_fades() {
+    tell_faders(&PresetSelectionListenerBase::finish_fade);
+}
+
+void PresetListenerRefList::tell_faders(void (PresetSelectionListenerBase::*operation)()) const {
     for (PresetNumberListener* listener : number_listeners_) {
         if (listener != nullptr) {
-            listener->stop_fade();
+            (listener->*operation)();
         }
     }
     if (selector_ != nullptr) {
-        selector_->stop_fade();
+        (selector_->*operation)();
     }
 }
 

@@ -8,6 +8,7 @@ class PresetLoadBankListener;
 class PresetMemListener;
 class PresetNumberListener;
 class PresetSaveBankListener;
+class PresetSelectionListenerBase;
 class PresetSelectorListener;
 class PresetTimeDisplayListener;
 class PresetTimeFaderListener;
@@ -25,6 +26,8 @@ public:
 
     /// The sound stays as far as they have brought it.
     virtual void stop_all_fades() {}
+    /// The sound becomes what they would have ended with.
+    virtual void finish_all_fades() {}
 
     int get_nbr_mem() const { return nbr_mem_; }
     /// The memory that was stored or recalled last.
@@ -70,6 +73,7 @@ public:
         : PresetListenerRefBase(nbr_mem), number_listeners_(nbr_mem) {}
 
     void stop_all_fades() override;
+    void finish_all_fades() override;
 
     PresetNumberListener* get_number_listener(int memory) const { return number_listeners_[memory]; }
     void set_number_listener(int memory, PresetNumberListener& listener);
@@ -77,6 +81,8 @@ public:
     void set_selector(PresetSelectorListener& listener);
 
 private:
+    void tell_faders(void (PresetSelectionListenerBase::*operation)()) const;
+
     std::vector<PresetNumberListener*> number_listeners_;
     PresetSelectorListener* selector_ = nullptr;
 };

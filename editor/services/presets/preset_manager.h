@@ -49,6 +49,8 @@ public:
                            const char* bank_resource, pengui::TextBox& name_box,
                            pengui::ControlInterface& selector_button);
     void deinit();
+    /// Plays the end of a running fade now, for an editor that closes.
+    void finish_fades() { refs_.finish_all_fades(); }
 
     int get_nbr_mem() const { return refs_.get_nbr_mem(); }
     /// Replaces as many memories as the bank has programs for.

@@ -41,6 +41,13 @@ void PresetSelectionListenerBase::stop_fade() {
     }
 }
 
+void PresetSelectionListenerBase::finish_fade() {
+    if (timer_id_) {
+        stop_fade();
+        use_stld().morph(from_, to_, 1, fade_);
+    }
+}
+
 void PresetSelectionListenerBase::store_current(int memory) {
     use_stld().store_program(memory, use_stld().capture_current());
 }

@@ -16,10 +16,9 @@ class ProgStLdInterface;
 
 /// Base of the listeners that store the sound into a memory or fade to one.
 ///
-/// A fade runs on a timer of the window, which drops it when it closes or when this listener is destroyed.
-/// The sound then stays as far as the fade has brought it, also when the editor opens again. A program
-/// change from the host ends the fade in the same way, and the fade leaves alone a parameter that the user
-/// takes over.
+/// A fade runs on a timer of the window. When the editor closes, the fade ends at once where it would have
+/// ended; when this listener is destroyed, or the host changes the program, it stops where it is. It leaves
+/// alone a parameter that the user takes over.
 class PresetSelectionListenerBase : public pengui::MessageHandlerInterface, public GenericPresetListener {
 public:
     /// Seconds between two steps of a fade.
@@ -28,6 +27,8 @@ public:
     /// Takes over from any running fade. Nothing is recalled when the window refuses the timer.
     void start_fade(int memory);
     void stop_fade();
+    /// Plays the end of a running fade now.
+    void finish_fade();
     void store_current(int memory);
 
     /// Takes the next step of the fade.

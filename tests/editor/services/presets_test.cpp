@@ -157,27 +157,32 @@ TEST_P(PresetMemories, RunningFadeCanBeStoredRedirectedAndHurried) {
     EXPECT_EQ(recall(spare)[ParamIndex::amount], stored);
 }
 
-TEST_P(PresetMemories, ClosingTheEditorEndsAFadeWhereItIs) {
-    set_fade_time("10");
+TEST_P(PresetMemories, ClosingTheEditorDuringAFadeGivesTheMemorysSound) {
+    touch(ParamIndex::amount);
     press(simple_down);
-    wait(5);
+    wait(0.3);
     close();
-    const Sound half_way = host.get_params();
-    wait(1);
-    EXPECT_NEAR(amount(), amount_between(factory_sound(0)[ParamIndex::amount], simple_down, 0.5), 0.01);
-
-    ASSERT_TRUE(open());
-    wait(10);
-    EXPECT_EQ(host.get_params(), half_way);
-    EXPECT_EQ(fade_text(), "10");
-
-    press(simple_down);
-    wait(10.2);
     EXPECT_EQ(host.get_params(), factory_sound(simple_down));
 
+    ASSERT_TRUE(open());
+    wait(2);
+    EXPECT_EQ(host.get_params(), factory_sound(simple_down));
+    EXPECT_EQ(fade_text(), "1");
+
+    // What the user took over from the fade stays as the user left it.
+    press(fly_high);
+    wait(0.3);
+    type(skin.edit.value_box.placement, "-1000");
+    const float typed = amount();
+    close();
+    Sound expected = factory_sound(fly_high);
+    expected[ParamIndex::amount] = typed;
+    EXPECT_EQ(host.get_params(), expected);
+
     // Nor may a running fade outlive the plug-in.
+    ASSERT_TRUE(open());
     press(simple_up);
-    wait(1);
+    wait(0.3);
     host.close();
 }
 
@@ -247,6 +252,55 @@ TEST_P(PresetMemories, ParameterThatTheUserTakesOverDuringAFadeStaysWhereTheUser
         wait(1);
         EXPECT_EQ(amount(), left_at) << row.hand;
     }
+}
+
+TEST_P(PresetMemories, QuickEditBetweenTwoStepsOfAFadeStaysWhereTheUserLeftIt) {
+    touch(ParamIndex::amount);
+    const pengui::Point knob = grip_of(ParamIndex::amount);
+    const struct {
+        const char* edit;
+        std::function<void()> make;
+    } cases[] = {
+        {"knob pressed, moved and let go",
+         [&] {
+             window().press(knob);
+             window().move_by({});
+             window().move_by({0, -30});
+             window().release();
+         }},
+        {"knob double-clicked to the middle",
+         [&] {
+             window().double_click(knob);
+             EXPECT_EQ(amount(), 0.5F);
+         }},
+        {"value typed", [&] { type(skin.edit.value_box.placement, "-1000"); }},
+    };
+    for (const auto& row : cases) {
+        play(0.9F);
+        press(fly_high);
+        wait(0.33);
+        row.make();
+        // Past the fade's end, and past the glide that a knob makes after it is let go.
+        wait(1.2);
+        const float left_at = amount();
+        EXPECT_NE(left_at, factory_sound(fly_high)[ParamIndex::amount]) << row.edit;
+
+        wait(1);
+        Sound expected = factory_sound(fly_high);
+        expected[ParamIndex::amount] = left_at;
+        EXPECT_EQ(host.get_params(), expected) << row.edit;
+        EXPECT_EQ(static_cast<float>(control(ParamIndex::amount).get_value()), left_at) << row.edit;
+    }
+}
+
+TEST_P(PresetMemories, ValueTypedJustBeforeAMemoryIsPressedFadesWithTheRest) {
+    touch(ParamIndex::amount);
+    type(skin.edit.value_box.placement, "555");
+    ASSERT_NE(amount(), factory_sound(simple_down)[ParamIndex::amount]);
+    press(simple_down);
+    wait(1.2);
+    EXPECT_EQ(host.get_params(), factory_sound(simple_down));
+    EXPECT_EQ(static_cast<float>(control(ParamIndex::amount).get_value()), amount());
 }
 
 TEST_P(PresetMemories, RecallLeavesTheHostsTempoAlone) {

@@ -6,7 +6,7 @@ namespace mppi {
 
 bool ParamPriority::Write::yields_to(const Write& next, Writer writer) const {
     return next.priority() >= priority() || next.time_ms > time_ms + hold_ms ||
-           (priority() == Priority::preset_fade && writer == Writer::editor);
+           (priority() == Priority::preset_fade && writer == Writer::user);
 }
 
 ParamPriority::Write ParamPriority::make_write(double now, Priority priority, const Write& last) {

@@ -12,6 +12,8 @@ enum class Priority : std::uint8_t {
     none = 0,
     /// Gets through only when the parameter is free, which is also when its edit in the host ends.
     lowest = 1,
+    /// A control of the editor that goes on moving after the user has let it go.
+    glide = 50,
     host = 100,
     midi = 125,
     preset_fade = 140,
@@ -22,9 +24,9 @@ enum class Priority : std::uint8_t {
 /// Who writes, where the priority alone does not decide.
 enum class Writer : std::uint8_t {
     other,
-    /// The editor's controls and value entry. Whatever their priority, the editor's own fade makes way for
-    /// them, since the user's hand comes after the press that began the fade.
-    editor,
+    /// The user's hand on the editor's controls and value entry. Whatever its priority, the editor's own
+    /// fade makes way for it, since it comes after the press that began the fade.
+    user,
 };
 
 } // namespace mppi

@@ -74,13 +74,13 @@ public:
     int resize_window(int width, int height) override;
 
     bool test_priority(int index, Priority priority) const override {
-        return plugin().test_priority(index, priority, Writer::editor);
+        return plugin().test_priority(index, priority, get_writer(priority));
     }
     bool take_priority(int index, Priority priority) override {
-        return plugin().take_priority(index, priority, Writer::editor);
+        return plugin().take_priority(index, priority, get_writer(priority));
     }
     bool set_and_automate_param(int index, float value, Priority priority) override {
-        return plugin().set_and_automate_param(index, value, priority, Writer::editor);
+        return plugin().set_and_automate_param(index, value, priority, get_writer(priority));
     }
 
     ProgramFade begin_fade(Priority priority) override { return plugin().begin_fade(priority); }
@@ -89,6 +89,10 @@ public:
     }
 
 private:
+    /// A glide goes on from an act that came before any fade that is running now.
+    static Writer get_writer(Priority priority) {
+        return priority == Priority::glide ? Writer::other : Writer::user;
+    }
     bool can_resize_window() const;
 };
 

@@ -68,7 +68,7 @@ public:
     ProgramFade begin_fade(Priority priority);
     bool apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade);
 
-    // PluginCmdInterface, for any writer but the editor.
+    // PluginCmdInterface, for any writer but the user.
     bool test_priority(int index, Priority priority) const override {
         return test_priority(index, priority, Writer::other);
     }

@@ -47,6 +47,14 @@ protected:
         wait(1.2);
         return host.get_params();
     }
+    /// A quick drag, which the knob follows on after it is let go.
+    void flick(int index) const {
+        window().press(grip_of(index));
+        window().move_by({});
+        wait(0.02);
+        window().move_by({0, -30});
+        window().release();
+    }
     void set_fade_time(const std::string& text) const { type(skin.presets.fade_box.placement, text); }
     const std::string& fade_text() const { return text_at(skin.presets.fade_box.placement); }
     float amount() const { return host.get_param(ParamIndex::amount); }
@@ -261,13 +269,7 @@ TEST_P(PresetMemories, QuickEditBetweenTwoStepsOfAFadeStaysWhereTheUserLeftIt) {
         const char* edit;
         std::function<void()> make;
     } cases[] = {
-        {"knob pressed, moved and let go",
-         [&] {
-             window().press(knob);
-             window().move_by({});
-             window().move_by({0, -30});
-             window().release();
-         }},
+        {"knob flicked", [&] { flick(ParamIndex::amount); }},
         {"knob double-clicked to the middle",
          [&] {
              window().double_click(knob);
@@ -293,14 +295,24 @@ TEST_P(PresetMemories, QuickEditBetweenTwoStepsOfAFadeStaysWhereTheUserLeftIt) {
     }
 }
 
-TEST_P(PresetMemories, ValueTypedJustBeforeAMemoryIsPressedFadesWithTheRest) {
+TEST_P(PresetMemories, EditJustBeforeAMemoryIsPressedFadesWithTheRest) {
     touch(ParamIndex::amount);
-    type(skin.edit.value_box.placement, "555");
-    ASSERT_NE(amount(), factory_sound(simple_down)[ParamIndex::amount]);
-    press(simple_down);
-    wait(1.2);
-    EXPECT_EQ(host.get_params(), factory_sound(simple_down));
-    EXPECT_EQ(static_cast<float>(control(ParamIndex::amount).get_value()), amount());
+    const struct {
+        const char* edit;
+        std::function<void()> make;
+    } cases[] = {
+        {"value typed", [&] { type(skin.edit.value_box.placement, "555"); }},
+        {"knob flicked, and still gliding", [&] { flick(ParamIndex::amount); }},
+    };
+    for (const auto& row : cases) {
+        play(0.9F);
+        row.make();
+        ASSERT_NE(amount(), factory_sound(simple_down)[ParamIndex::amount]) << row.edit;
+        press(simple_down);
+        wait(1.2);
+        EXPECT_EQ(host.get_params(), factory_sound(simple_down)) << row.edit;
+        EXPECT_EQ(static_cast<float>(control(ParamIndex::amount).get_value()), amount()) << row.edit;
+    }
 }
 
 TEST_P(PresetMemories, RecallLeavesTheHostsTempoAlone) {

@@ -76,6 +76,8 @@ void VeltraneGui::fill_window() {
     window_->set_window_size(screen.size());
     window_->set_size(screen.size());
     window_->set_poll([this] { follow_params(); });
+    // The sound that the user asked for with a memory does not wait for the editor to open again.
+    window_->set_closing([this] { presets_.finish_fades(); });
 }
 
 void VeltraneGui::bind_param_control(mppi::NumParamMgrInterface& manager,
@@ -108,11 +110,6 @@ int VeltraneGui::open(void* parent) {
     }
     tempo_.check_host_tempo();
     return window_->open(parent);
-}
-
-void VeltraneGui::close() {
-    presets_.finish_fades();
-    window_->close();
 }
 
 void VeltraneGui::update_param(int index, float /*value*/, mppi::Priority priority) {

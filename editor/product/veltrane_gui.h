@@ -49,9 +49,7 @@ public:
     mppi::EditorSize get_size_resizable() const override { return get_size(); }
 
     int open(void* parent) override;
-    /// A fade that runs reaches its end at once: the sound that the user asked for does not wait for the
-    /// editor to open again.
-    void close() override;
+    void close() override { window_->close(); }
 
     void update_param(int index, float value, mppi::Priority priority) override;
     void bank_changed(const mppi::BankManager& /*bank*/) override {}

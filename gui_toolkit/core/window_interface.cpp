@@ -41,11 +41,17 @@ int WindowInterface::open(void* parent) {
 }
 
 int WindowInterface::close() {
+    // The host takes the editor for closed whatever the owner or a listener makes of it.
+    try {
+        if (closing_) {
+            closing_();
+        }
+    } catch (...) {
+    }
     try {
         send_to_roots_reversed(Disconnecting());
         send_to_roots_reversed(ShowObject(broadcast_area, false));
     } catch (...) {
-        // The host takes the editor for closed whatever a listener makes of it.
     }
     return close_native();
 }

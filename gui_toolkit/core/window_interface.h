@@ -55,6 +55,9 @@ public:
     /// `poll` is called from the window's timer whenever the window is open, also beneath a menu or a dialog.
     /// It is the place to pick up what other threads have written.
     void set_poll(std::function<void()> poll) { poll_ = std::move(poll); }
+    /// `closing` is called first when the window closes, whether its owner or the host's window closes it,
+    /// while the trees and the timers are still there. It may throw.
+    void set_closing(std::function<void()> closing) { closing_ = std::move(closing); }
 
     /// `point` is where the cursor is; only a relative capture keeps it.
     void set_capture(MessageHandlerInterface& handler, CaptureMode mode, Point point);
@@ -103,6 +106,7 @@ private:
     Point capture_point_;
     std::set<ControlInterface*> direct_move_controls_;
     std::function<void()> poll_;
+    std::function<void()> closing_;
     RenderingBufferInterface* rendering_buffer_ = nullptr;
     TextLineEditorInterface* text_editor_ = nullptr;
     Menu* menu_ = nullptr;

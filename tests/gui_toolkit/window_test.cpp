@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace pengui {
 namespace {
 
@@ -36,6 +38,10 @@ TEST_F(OpenWindow, TreesHearOfOpeningAndClosingInOrder) {
     root.react = [&](auto& message) { heard.push_back("controls " + ProbeNode::describe(message)); };
     other.react = [&](auto& message) { heard.push_back("background " + ProbeNode::describe(message)); };
     window->set_background_root(&other);
+    window->set_closing([&] {
+        heard.emplace_back("owner closing");
+        throw std::runtime_error("The owner fails");
+    });
 
     window->close();
     EXPECT_EQ(root.process(Invalidate(0, 0, 5, 5)), request_refused);
@@ -43,7 +49,7 @@ TEST_F(OpenWindow, TreesHearOfOpeningAndClosingInOrder) {
     EXPECT_EQ(window->open(nullptr), -1);
     window->refuse_open = false;
     EXPECT_EQ(window->open(nullptr), 0);
-    EXPECT_EQ(heard, (Lines{"controls disconnect", "background disconnect", "controls hide",
+    EXPECT_EQ(heard, (Lines{"owner closing", "controls disconnect", "background disconnect", "controls hide",
                             "background hide", "background show", "controls show"}));
 }
 

@@ -212,7 +212,10 @@ TEST_F(NativeWindow, DestructionOnAnotherThreadLeavesNoWayIntoTheLibrary) {
 
 TEST_F(NativeWindow, HostDestroyingItsWindowFirstClosesOurs) {
     root.process(MouseCapture(root, CaptureMode::relative));
+    int closings = 0;
+    window->set_closing([&] { ++closings; });
     DestroyWindow(host);
+    EXPECT_EQ(closings, 1);
     EXPECT_EQ(root.take(), (Lines{"disconnect", "hide", "lost"}));
     EXPECT_FALSE(window->is_open());
     EXPECT_TRUE(is_cursor_shown());

@@ -243,6 +243,10 @@ TEST_P(EditorControls, TypedValueIsWrittenAndShownAsTheParameterTookIt) {
         {ParamIndex::amount, "-1440.2", "-1440", true},  {ParamIndex::amount, "1e9", "5000.0", true},
         {ParamIndex::amount, "loud", "5000.0", false},   {ParamIndex::dry_wet, "30", "70/30", true},
         {ParamIndex::delay_time, "250 ms", "1/2", true}, {ParamIndex::delay_time, "", "1/2", false},
+        {ParamIndex::amount, "440", "440.00", true},     {ParamIndex::amount, "100", "100.00", true},
+        {ParamIndex::amount, "1000", "1000.0", true},    {ParamIndex::amount, "3", "3.0000", true},
+        {ParamIndex::amount, "-250", "-250.0", true},    {ParamIndex::env_attack, "20", "20.00", true},
+        {ParamIndex::env_release, "20", "20.00", true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.typed);

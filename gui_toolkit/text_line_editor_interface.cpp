@@ -5,8 +5,8 @@
 namespace pengui {
 
 int TextLineEditorInterface::start(const TextInputRequest& request) {
-    text_ = request.text;
-    initial_text_ = std::string_view(text_).substr(0, max_length);
+    set_text(request.text);
+    initial_text_ = text_;
     requester_ = &request.handler;
     set_accepted(false);
     const int result = do_start(request);

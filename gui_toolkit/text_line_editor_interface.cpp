@@ -5,7 +5,8 @@
 namespace pengui {
 
 int TextLineEditorInterface::start(const TextInputRequest& request) {
-    text_ = request.text;
+    set_text(request.text);
+    initial_text_ = text_;
     requester_ = &request.handler;
     set_accepted(false);
     const int result = do_start(request);
@@ -21,6 +22,9 @@ int TextLineEditorInterface::finish(bool accepted) {
     set_active(false);
     set_accepted(accepted);
     const int result = do_stop();
+    if (text_ == initial_text_) {
+        set_accepted(false);
+    }
     window_.deliver_text_input();
     return result;
 }

@@ -25,7 +25,9 @@ public:
     int start(const TextInputRequest& request);
     /// Ends the edit, which counts as not accepted. Refused when none is running.
     int stop() { return finish(false); }
-    /// Ends the edit, if one is running, as the user does by a key or by turning elsewhere.
+    /// Ends the edit, if one is running, as the user does by a key or by turning elsewhere. An edit that
+    /// leaves the text as it began is not accepted: there is nothing new to take, and a text that shows a
+    /// value rounded would move the value if it were taken back.
     int finish(bool accepted);
 
     bool is_active() const { return active_; }
@@ -47,6 +49,7 @@ private:
     WindowInterface& window_;
     WatchPtr<MessageHandlerInterface> requester_;
     std::string text_;
+    std::string initial_text_;
     bool accepted_ = false;
     bool active_ = false;
 };

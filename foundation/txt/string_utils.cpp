@@ -191,7 +191,26 @@ void double_to_str_width(std::span<char> out, double value, int width) {
     const double limit = std::pow(10.0, width);
     const bool whole = value >= limit / 100 - 0.5 || value <= 0.5 - limit / 1000;
     const std::size_t size = std::min<std::size_t>(out.size(), std::max(width, 0) + 1);
-    std::snprintf(out.data(), size, "%.*f", whole ? 0 : 6, whole ? std::floor(value + 0.5) : value);
+    if (whole) {
+        std::snprintf(out.data(), size, "%.0f", std::floor(value + 0.5));
+        return;
+    }
+    // Rounded, not cut: a value stored a hair below the number that was typed has to show as that number.
+    // A carry can take the place of a decimal, as in "100.00" for 99.99996 in six characters.
+    constexpr int max_decimals = 6;
+    std::array<char, 64> number{};
+    for (int decimals = max_decimals;; --decimals) {
+        const int length = std::snprintf(number.data(), number.size(), "%.*f", decimals, value);
+        if (length <= width || decimals == 0) {
+            break;
+        }
+    }
+    const std::string_view text(number.data());
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == npos) {
+        double_to_str_width(out, 0.0, width);
+        return;
+    }
+    copy_str_bounded(out.first(size), text.substr(0, std::max(width, 0)));
 }
 
 BuildDate parse_build_date(std::string_view text) {

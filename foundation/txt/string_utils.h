@@ -59,7 +59,8 @@ std::string shorten(std::string_view text, std::size_t max_length, std::string_v
 /// token, even when it is empty or holds separators.
 int split_tokens(std::vector<std::string>& out, std::string_view text, std::string_view separators);
 
-/// Writes at most `width` characters: as many decimals as fit, or a rounded integer where none would.
+/// Writes at most `width` characters: the value rounded to as many decimals as fit, or to an integer where
+/// none would. A value that rounds to zero has no minus sign.
 void double_to_str_width(std::span<char> out, double value, int width);
 
 struct BuildDate {

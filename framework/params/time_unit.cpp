@@ -14,8 +14,9 @@ namespace {
 constexpr double ms_per_second = 1000;
 constexpr double seconds_per_ms = 0.001;
 
-/// Texts are cut, not rounded; this keeps a value that is a hair below 2 from showing as 1.999.
-constexpr double display_bias = 1.00001;
+/// The whole part of a number of beats is cut. This keeps a value that is stored a hair below 117, as a typed
+/// 117 may be, from showing as 116.
+constexpr double beats_bias = 1.00001;
 
 using NumberText = std::array<char, 64>;
 
@@ -133,13 +134,11 @@ void TimeUnit::print_text(std::span<char> text, double seconds, int max_len) con
         print_beats(text, value, max_len);
         return;
     }
-    NumberText number{};
-    std::snprintf(number.data(), number.size(), "%g", value * display_bias);
-    copy_cut(text, number, max_len);
+    qrv::txt::double_to_str_width(text, value, max_len);
 }
 
 void TimeUnit::print_beats(std::span<char> text, double beats, int max_len) {
-    const double value = beats * display_bias;
+    const double value = beats * beats_bias;
     const double whole = std::floor(value);
     NumberText number{};
     const int whole_len = std::snprintf(number.data(), number.size(), "%.0f", whole);

@@ -88,7 +88,7 @@ std::intptr_t AudioEffect::dispatch(const Request& request) {
         setProgramName(request.text());
         return 0;
     case Opcode::get_program_name:
-        getProgramName(request.buffer(short_text_size));
+        getProgramName(request.buffer(program_name_size));
         return 0;
     case Opcode::get_param_label:
         getParameterLabel(request.index, request.buffer(short_text_size));

@@ -12,8 +12,11 @@
 
 namespace vst2 {
 
-/// For the current program's name and a parameter's texts.
+/// For a parameter's texts.
 inline constexpr std::size_t short_text_size = 23;
+/// For a program's name: 24 characters and the terminator, the most that hosts make room for, and some give
+/// no more. A longer name stays stored whole.
+inline constexpr std::size_t program_name_size = 25;
 
 /// One call of the dispatcher.
 struct Request {

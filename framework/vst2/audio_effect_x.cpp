@@ -30,7 +30,7 @@ std::intptr_t AudioEffectX::dispatch(const Request& request) {
     case Opcode::get_parameter_properties:
         return ptr != nullptr && getParameterProperties(index, *static_cast<VstParameterProperties*>(ptr));
     case Opcode::get_program_name_indexed:
-        return getProgramNameIndexed(index, request.buffer(long_text_size));
+        return getProgramNameIndexed(index, request.buffer(program_name_size));
     case Opcode::get_input_properties:
         return ptr != nullptr && getInputProperties(index, *static_cast<VstPinProperties*>(ptr));
     case Opcode::get_output_properties:

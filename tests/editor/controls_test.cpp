@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -243,6 +244,10 @@ TEST_P(EditorControls, TypedValueIsWrittenAndShownAsTheParameterTookIt) {
         {ParamIndex::amount, "-1440.2", "-1440", true},  {ParamIndex::amount, "1e9", "5000.0", true},
         {ParamIndex::amount, "loud", "5000.0", false},   {ParamIndex::dry_wet, "30", "70/30", true},
         {ParamIndex::delay_time, "250 ms", "1/2", true}, {ParamIndex::delay_time, "", "1/2", false},
+        {ParamIndex::amount, "440", "440.00", true},     {ParamIndex::amount, "100", "100.00", true},
+        {ParamIndex::amount, "1000", "1000.0", true},    {ParamIndex::amount, "3", "3.0000", true},
+        {ParamIndex::amount, "-250", "-250.0", true},    {ParamIndex::env_attack, "20", "20.00", true},
+        {ParamIndex::env_release, "20", "20.00", true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.typed);
@@ -255,6 +260,44 @@ TEST_P(EditorControls, TypedValueIsWrittenAndShownAsTheParameterTookIt) {
         EXPECT_EQ(host.get_text(Opcode::get_param_display, row.index), row.shown);
         EXPECT_EQ(host.take_edits().size(), row.written ? 3 : 0);
         expect_controls_at_their_params();
+    }
+}
+
+TEST_P(EditorControls, EntryClosedUntouchedLeavesTheValueAndTellsTheHostNothing) {
+    // Each shows a text that would read back as another value.
+    const struct {
+        int index;
+        float value;
+        const char* shown;
+    } cases[] = {
+        {ParamIndex::delay_time, 0.1010741F, "1/64"},
+        {ParamIndex::dry_wet, 0.2683F, "73/27"},
+    };
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"Enter", [&] { window().line_editor.finish(true); }},
+        {"a click elsewhere",
+         [&] {
+             window().click({1, 1});
+         }},
+    };
+    for (const auto& row : cases) {
+        for (const auto& [closing, close_entry] : closings) {
+            SCOPED_TRACE(std::string(row.shown) + ", " + closing);
+            set_from_host(row.index, row.value);
+            touch(row.index);
+            wait(hold_over);
+            host.take_edits();
+            ASSERT_EQ(value_text(), row.shown);
+
+            click(skin.edit.value_box.placement);
+            ASSERT_TRUE(window().line_editor.is_active());
+            close_entry();
+            wait(hold_over);
+            EXPECT_FALSE(window().line_editor.is_active());
+            EXPECT_EQ(host.get_param(row.index), row.value);
+            EXPECT_EQ(host.take_edits(), test::Lines{});
+            EXPECT_EQ(value_text(), row.shown);
+        }
     }
 }
 

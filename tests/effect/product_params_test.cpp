@@ -1,3 +1,4 @@
+#include "framework/params/normalized_value.h"
 #include "tests/effect/effect_rig.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +69,8 @@ TEST(ProductParams, CurvesLeadToTheirValuesAndTextsAndBack) {
         {P::dry_wet, 0.125f, 0.125, "87/13"},
         {P::amount, 0, -5000, "-5000"},
         {P::amount, 0.5f, 0, "0.0000"},
-        {P::amount, 0.75f, 153.2672, "153.26"},
-        {P::env_amount, 0.25f, -153.2672, "-153.2"},
+        {P::amount, 0.75f, 153.2672, "153.27"},
+        {P::env_amount, 0.25f, -153.2672, "-153.3"},
         {P::env_amount, 1, 5000, "5000.0"},
         {P::env_attack, 0.5f, 0.3162278, "316.2"},
         {P::env_release, 1, 10, "10000"},
@@ -89,6 +90,37 @@ TEST(ProductParams, CurvesLeadToTheirValuesAndTextsAndBack) {
     }
     EXPECT_EQ(rig.effect.use_param(P::delay_routing).conv_nrm_to_nat(0.5f), 1);
     EXPECT_EQ(rig.effect.use_param(P::delay_routing).conv_nrm_to_nat(0.49999997f), 0);
+}
+
+// The editor and the host show a value's text, and the user types it back.
+TEST(ProductParams, ShownTextTypedBackShowsTheSameText) {
+    constexpr int steps = 100;
+    const auto shown = [](const Param& param, float nrm) {
+        std::array<char, 64> text{};
+        param.conv_nrm_to_str(text, nrm);
+        return std::string(text.data());
+    };
+    EffectRig rig;
+    mppi::TimeUnit& time_unit = rig.effect.get_time_unit();
+    for (const double tempo : {120.0, 97.3}) {
+        for (const auto unit : {mppi::TimeUnit::Unit::beats, mppi::TimeUnit::Unit::seconds}) {
+            time_unit.set_tempo(tempo);
+            time_unit.set_unit(unit);
+            for (int index = 0; index < P::count; ++index) {
+                const Param& param = rig.effect.use_param(index);
+                for (int step = 0; step <= steps; ++step) {
+                    const float nrm = static_cast<float>(step) / steps;
+                    const std::string text = shown(param, nrm);
+                    // The waveform's name cannot be typed, and then the value stays.
+                    const std::optional<float> typed = param.conv_str_to_nrm(text);
+                    EXPECT_EQ(typed.has_value(), index != P::lfo_waveform) << index << ": " << text;
+                    const std::string again = shown(param, mppi::limit_nrm(typed.value_or(nrm)).value());
+                    EXPECT_EQ(again, text)
+                        << "parameter " << index << " at " << nrm << ", " << tempo << " BPM";
+                }
+            }
+        }
+    }
 }
 
 TEST(ProductParams, TypedTextsAreReadWithinTheirRangesOrRefused) {

@@ -84,15 +84,22 @@ TEST(StringUtils, SplitsBareAndQuotedTokens) {
     EXPECT_EQ(tokens, (std::vector<std::string>{"kept", "a", "b c", "d", "e", "", "open"}));
 }
 
-TEST(StringUtils, FitsNumbersToAWidth) {
-    const std::pair<double, const char*> cases[] = {
-        {12.5, "12.50"}, {999.4, "999.4"}, {999.5, "1000"},   {-5.25, "-5.25"},
-        {-99.5, "-99"},  {-150.7, "-151"}, {123456, "12345"}, {3e10, "30000"},
+TEST(StringUtils, FitsNumbersToAWidthRoundedAtTheLastDigit) {
+    const struct {
+        double value;
+        int width;
+        const char* text;
+    } cases[] = {
+        {12.5, 5, "12.50"},        {999.4, 5, "999.4"},    {999.5, 5, "1000"},      {-5.25, 5, "-5.25"},
+        {-99.5, 5, "-99"},         {-150.7, 5, "-151"},    {123456, 5, "12345"},    {3e10, 5, "30000"},
+        {12.3456, 5, "12.35"},     {19.99999, 5, "20.00"}, {2.99998, 6, "3.0000"},  {439.99997, 6, "440.00"},
+        {-249.99998, 6, "-250.0"}, {9.99996, 5, "10.00"},  {99.99996, 6, "100.00"}, {-9.99996, 5, "-10.0"},
+        {-0.00001, 5, "0.000"},    {-0.0, 6, "0.0000"},    {-0.004, 6, "-0.004"},   {1.5, 12, "1.500000"},
     };
-    for (const auto& [value, expected] : cases) {
+    for (const auto& c : cases) {
         char text[16];
-        double_to_str_width(text, value, 5);
-        EXPECT_STREQ(text, expected);
+        double_to_str_width(text, c.value, c.width);
+        EXPECT_STREQ(text, c.text) << c.value << " in " << c.width;
     }
     char small[3];
     double_to_str_width(small, 12.5, 5);

@@ -23,9 +23,9 @@ TEST(TimeUnit, PrintsInItsUnit) {
         const char* text;
         const char* unit_name;
     } cases[] = {
-        {{}, 31, "250.003", "ms"},
+        {{}, 31, "250.000000", "ms"},
         {{}, 5, "250.0", "ms"},
-        {make_time_unit(Unit::seconds), 31, "0.250003", "s"},
+        {make_time_unit(Unit::seconds), 31, "0.250000", "s"},
         {make_time_unit(Unit::beats, 180), 31, "3/4", "beat"},
     };
     for (const auto& c : cases) {

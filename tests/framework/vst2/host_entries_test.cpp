@@ -102,7 +102,7 @@ TEST_F(HostEntries, TextsKeepTheirLengthsAndFitBuffersThatAreJustLongEnough) {
     host.send_text(Opcode::set_program_name, "White skin black leather");
     const std::pair<Opcode, std::string> cases[] = {
         {Opcode::get_program_name_indexed, "White skin black leather"},
-        {Opcode::get_program_name, "White skin black leath"},
+        {Opcode::get_program_name, "White skin black leather"},
         {Opcode::get_param_name, "Gain"},
         {Opcode::get_param_label, "Hz"},
         {Opcode::get_param_display, "0"},

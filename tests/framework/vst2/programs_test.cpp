@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -206,6 +209,49 @@ TEST_F(Programs, BankOfAnotherLengthLeavesAsManyProgramsAsTheHostWasTold) {
     ASSERT_TRUE(host.set_chunk(to_bytes(make_bank(std::vector(5, program))), bank));
     EXPECT_EQ(host.get_text(Opcode::get_program_name_indexed, 2), "New");
     EXPECT_EQ(host.get_chunk(bank).size(), 8 + 3 * program.get_size());
+}
+
+TEST_F(Programs, NamesFitTheTwentyFiveBytesOfAHostAndStayWhole) {
+    constexpr std::string_view longest = "A name of sixty-three characters, the most that a bank can hold";
+    constexpr std::size_t host_size = 25;
+    constexpr std::size_t guard_size = 8;
+    load();
+    for (const std::size_t length : {0, 23, 24, 25, 63}) {
+        const std::string name(longest.substr(0, length));
+        const struct {
+            const char* way;
+            std::function<void()> give;
+        } ways[] = {
+            {"set by the host", [&] { host.send_text(Opcode::set_program_name, name); }},
+            {"loaded from a bank",
+             [&] {
+                 const auto program = make_program(name, Values(4, 0.25F));
+                 ASSERT_TRUE(host.set_chunk(to_bytes(make_bank({program, program, program})), bank));
+             }},
+        };
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.way) + ", " + std::to_string(length) + " characters");
+            host.set_program(1);
+            way.give();
+            for (const auto& [opcode, index] :
+                 {std::pair(Opcode::get_program_name, 0), std::pair(Opcode::get_program_name_indexed, 1)}) {
+                std::array<char, host_size + guard_size> buffer{};
+                buffer.fill('#');
+                host.dispatch(opcode, index, 0, buffer.data());
+                EXPECT_EQ(std::string(buffer.data()), name.substr(0, host_size - 1))
+                    << static_cast<int>(opcode);
+                EXPECT_EQ(std::string_view(buffer.data(), buffer.size()).substr(host_size),
+                          std::string(guard_size, '#'));
+            }
+            EXPECT_EQ(dsp.get_program_name(), name);
+
+            test::TestPlugin other;
+            other.load();
+            ASSERT_TRUE(other.host.set_chunk(host.get_chunk(bank), bank));
+            other.host.set_program(1);
+            EXPECT_EQ(other.dsp.get_program_name(), name) << "a bank keeps the whole name";
+        }
+    }
 }
 
 TEST_F(Programs, OpaqueDataMakesProgramsTravelAsChunks) {

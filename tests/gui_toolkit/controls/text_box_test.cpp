@@ -55,6 +55,26 @@ TEST_F(TextBoxTest, AbandonedEditChangesNothing) {
     }
 }
 
+TEST_F(TextBoxTest, EditLeftAsItBeganChangesNothing) {
+    const std::function<void()> endings[] = {
+        [&] { window.line_editor.finish(true); },
+        [&] { window.line_editor.enter("a"); },
+        [&] {
+            window.click({0, 0});
+        },
+    };
+    for (const auto& end_edit : endings) {
+        box.set_text("a");
+        window.press(origin);
+        // As a value box does when its value moves meanwhile.
+        box.set_text("b");
+        end_edit();
+        EXPECT_FALSE(window.line_editor.is_active());
+        EXPECT_EQ(box.get_text(), "b");
+        EXPECT_EQ(listener.take_events(), Events{});
+    }
+}
+
 TEST_F(TextBoxTest, TextLiesAtItsOffsetBetweenThePictures) {
     box.set_font(&pictures.block_font());
     box.set_colour_rgb(0, 0, 200);

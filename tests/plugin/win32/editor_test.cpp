@@ -88,6 +88,16 @@ protected:
         EXPECT_TRUE(pump_until([] { return GetKeyState(VK_LBUTTON) >= 0 && GetCapture() == nullptr; }));
     }
 
+    /// Makes the parameter the active one and clicks its value. Null when no field opens.
+    HWND open_value_field(int index) const {
+        click(skin_.controls[index]);
+        press(skin_.value_box);
+        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+        HWND field = nullptr;
+        pump_until([&] { return (field = FindWindowExA(editor(), nullptr, "EDIT", nullptr)) != nullptr; });
+        return field;
+    }
+
     // The steps of a modal conversation. Each waits for its window, answers, and goes on with `next`.
     using Step = std::function<void()>;
 
@@ -200,16 +210,24 @@ TEST_P(Editor, AutomationFromAnotherThreadMovesEveryControlAndBack) {
 }
 
 TEST_P(Editor, TypedValueReachesTheParameter) {
-    click(skin_.controls[ParamIndex::amount]);
-    press(skin_.value_box);
-    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-    HWND field = nullptr;
-    ASSERT_TRUE(
-        pump_until([&] { return (field = FindWindowExA(editor(), nullptr, "EDIT", nullptr)) != nullptr; }));
+    HWND field = open_value_field(ParamIndex::amount);
+    ASSERT_NE(field, nullptr);
     type_line(field, "-1234");
     EXPECT_TRUE(pump_until([&] {
         return instance_->text(Call::get_parameter_text, ParamIndex::amount) == "-1234";
     })) << instance_->text(Call::get_parameter_text, ParamIndex::amount);
+}
+
+TEST_P(Editor, ValueFieldLeftAsItOpenedChangesNothing) {
+    // Its text, "1252.2", reads back as another value.
+    constexpr float value = 0.9F;
+    instance_->set_parameter(ParamIndex::amount, value);
+    HWND field = open_value_field(ParamIndex::amount);
+    ASSERT_NE(field, nullptr);
+    type_line(field, "");
+    EXPECT_TRUE(pump_until([&] { return IsWindow(field) == FALSE; }));
+    EXPECT_EQ(instance_->get_parameter(ParamIndex::amount), value);
+    EXPECT_EQ(edits(ParamIndex::amount), "");
 }
 
 TEST_P(Editor, MemoryTravelsThroughABankFileIntoAnotherInstance) {

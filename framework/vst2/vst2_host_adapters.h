@@ -18,22 +18,24 @@ public:
     void set_plugin(Vst2WinPlugin& plugin) { plugin_ = &plugin; }
 
     bool test_priority(int index, Priority priority) const override {
-        return plugin_->test_priority(index, priority);
+        return plugin_->test_priority(index, priority, get_writer(priority));
     }
     bool take_priority(int index, Priority priority) override {
-        return plugin_->take_priority(index, priority);
+        return plugin_->take_priority(index, priority, get_writer(priority));
     }
     void release_priority(int index, Priority priority) override {
         plugin_->release_priority(index, priority);
     }
     bool set_and_automate_param(int index, float value, Priority priority) override {
-        return plugin_->set_and_automate_param(index, value, priority);
+        return plugin_->set_and_automate_param(index, value, priority, get_writer(priority));
     }
     std::string get_data_dir() const override { return plugin_->get_data_dir(); }
     MidiMgr* get_midi_mgr() const override { return plugin_->get_midi_mgr(); }
 
 protected:
     Vst2WinPlugin& plugin() const { return *plugin_; }
+    /// Who writes through this adapter with that priority.
+    virtual Writer get_writer(Priority /*priority*/) const { return Writer::other; }
 
 private:
     Vst2WinPlugin* plugin_ = nullptr;
@@ -73,24 +75,14 @@ public:
     void send_bank(const BankManager& bank) override { plugin().set_bank_from_gui(bank); }
     int resize_window(int width, int height) override;
 
-    bool test_priority(int index, Priority priority) const override {
-        return plugin().test_priority(index, priority, get_writer(priority));
-    }
-    bool take_priority(int index, Priority priority) override {
-        return plugin().take_priority(index, priority, get_writer(priority));
-    }
-    bool set_and_automate_param(int index, float value, Priority priority) override {
-        return plugin().set_and_automate_param(index, value, priority, get_writer(priority));
-    }
-
     ProgramFade begin_fade(Priority priority) override { return plugin().begin_fade(priority); }
     bool apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade) override {
         return plugin().apply_fade_step(program, priority, fade);
     }
 
 private:
-    /// A glide goes on from an act that came before any fade that is running now.
-    static Writer get_writer(Priority priority) {
+    /// The user's hand, but for a glide, which goes on from an act that may come before a fade that runs now.
+    Writer get_writer(Priority priority) const override {
         return priority == Priority::glide ? Writer::other : Writer::user;
     }
     bool can_resize_window() const;

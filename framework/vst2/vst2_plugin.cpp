@@ -135,13 +135,10 @@ bool Vst2Plugin::set_and_automate_param(int index, float value, Priority priorit
 
 ProgramFade Vst2Plugin::begin_fade(Priority priority) {
     // Counted first, so that a program change that comes after the claims ends the fade.
-    const std::uint32_t since = bank_.get_program_changes();
-    const int nbr_params = dsp_->get_nbr_params();
-    ProgramFade fade{since, std::vector<bool>(nbr_params, true),
-                     std::vector<ParamPriority::Stamp>(nbr_params)};
+    ProgramFade fade{.since = bank_.get_program_changes(), .stamps = {}};
     const double now = sys::get_time_s();
-    for (int i = 0; i < nbr_params; ++i) {
-        fade.stamps[i] = (*priorities_)[i].claim(now, priority);
+    for (int i = 0; i < dsp_->get_nbr_params(); ++i) {
+        fade.stamps.emplace_back((*priorities_)[i].claim(now, priority));
     }
     return fade;
 }
@@ -151,22 +148,21 @@ bool Vst2Plugin::apply_fade_step(const ProgramSlot& program, Priority priority, 
     if (bank_.get_program_changes() != fade.since) {
         return false;
     }
-    const int nbr_params = std::min(
-        {dsp_->get_nbr_params(), static_cast<int>(fade.moving.size()), static_cast<int>(fade.stamps.size())});
+    const int nbr_params = std::min(dsp_->get_nbr_params(), static_cast<int>(fade.stamps.size()));
     const double now = sys::get_time_s();
+    std::vector<bool> moving(nbr_params);
     for (int i = 0; i < nbr_params; ++i) {
-        if (!fade.moving[i]) {
-            continue;
-        }
         // A write by anybody else since the last step means that the user or a program change has taken
         // the parameter over: the fade's hold keeps everybody else out.
-        const auto stamp = (*priorities_)[i].take_again(now, priority, fade.stamps[i]);
-        fade.moving[i] = stamp.has_value();
-        fade.stamps[i] = stamp.value_or(0);
+        auto& stamp = fade.stamps[i];
+        if (stamp) {
+            stamp = (*priorities_)[i].take_again(now, priority, *stamp);
+        }
+        moving[i] = stamp.has_value();
     }
-    if (!bank_.fade_current(program, fade.since, fade.moving)) {
+    if (!bank_.fade_current(program, fade.since, moving)) {
         for (int i = 0; i < nbr_params; ++i) {
-            if (fade.moving[i]) {
+            if (moving[i]) {
                 release_priority(i, priority);
             }
         }
@@ -174,7 +170,7 @@ bool Vst2Plugin::apply_fade_step(const ProgramSlot& program, Priority priority, 
     }
     const bool automate = count_host_params(*dsp_) != 0;
     for (int i = 0; i < nbr_params; ++i) {
-        if (fade.moving[i]) {
+        if (moving[i]) {
             announce_param(i, priority, automate);
         }
     }

@@ -5,13 +5,16 @@
 namespace mppi {
 
 bool ParamPriority::Write::yields_to(const Write& next, Writer writer) const {
-    return next.priority() >= priority() || next.time_ms > time_ms + hold_ms ||
+    return next.priority() >= priority() || (lasting == 0 && next.time_ms > time_ms + hold_ms) ||
            (priority() == Priority::preset_fade && writer == Writer::user);
 }
 
-ParamPriority::Write ParamPriority::make_write(double now, Priority priority, const Write& last) {
-    return {std::llround(now * 1000), static_cast<std::uint8_t>(priority),
-            static_cast<Stamp>(last.stamp + 1)};
+ParamPriority::Write ParamPriority::make_write(double now, Priority priority, const Write& last,
+                                               bool lasting) {
+    return {.time_ms = std::llround(now * 1000),
+            .lasting = lasting ? 1U : 0U,
+            .rank = static_cast<std::uint8_t>(priority),
+            .stamp = static_cast<Stamp>(last.stamp + 1)};
 }
 
 bool ParamPriority::test(double now, Priority priority, Writer writer) const {
@@ -34,7 +37,7 @@ void ParamPriority::release(Priority priority) {
     // is no write.
     Write last = last_.load();
     while (last.priority() == priority) {
-        if (last_.compare_exchange_weak(last, Write{.time_ms = 0, .rank = 0, .stamp = last.stamp})) {
+        if (last_.compare_exchange_weak(last, make_free(last))) {
             return;
         }
     }
@@ -42,7 +45,7 @@ void ParamPriority::release(Priority priority) {
 
 ParamPriority::Stamp ParamPriority::claim(double now, Priority priority) {
     Write last = last_.load();
-    while (!last_.compare_exchange_weak(last, make_write(now, priority, last))) {
+    while (!last_.compare_exchange_weak(last, make_write(now, priority, last, /*lasting=*/true))) {
     }
     return static_cast<Stamp>(last.stamp + 1);
 }
@@ -50,11 +53,20 @@ ParamPriority::Stamp ParamPriority::claim(double now, Priority priority) {
 std::optional<ParamPriority::Stamp> ParamPriority::take_again(double now, Priority priority, Stamp since) {
     Write last = last_.load();
     while (last.stamp == since) {
-        if (last_.compare_exchange_weak(last, make_write(now, priority, last))) {
+        if (last_.compare_exchange_weak(last, make_write(now, priority, last, /*lasting=*/true))) {
             return static_cast<Stamp>(since + 1);
         }
     }
     return std::nullopt;
+}
+
+void ParamPriority::let_go(Stamp stamp) {
+    Write last = last_.load();
+    while (last.stamp == stamp && last.rank != 0) {
+        if (last_.compare_exchange_weak(last, make_free(last))) {
+            return;
+        }
+    }
 }
 
 } // namespace mppi

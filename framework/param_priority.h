@@ -24,16 +24,20 @@ public:
     /// Does nothing unless `priority` is the holder's.
     void release(Priority priority);
 
-    /// Records a write of `priority` whoever holds the record, and returns its stamp.
+    /// Records a write of `priority` whoever holds the record, and returns its stamp. It holds until it is
+    /// let go, however long ago it was.
     Stamp claim(double now, Priority priority);
-    /// Records a write of `priority`, and returns its stamp, only when no other write has come since the
-    /// one that returned `since`.
+    /// The same, but only when no other write has come since the one that returned `since`.
     std::optional<Stamp> take_again(double now, Priority priority, Stamp since);
+    /// Frees the record when its last write is still the one that returned `stamp`.
+    void let_go(Stamp stamp);
 
 private:
     /// The last accepted write. One word, so that its parts change together.
     struct Write {
-        std::int64_t time_ms : 40;
+        std::int64_t time_ms : 39;
+        /// Held until released: time does not free it.
+        std::uint64_t lasting : 1;
         std::uint64_t rank : 8;
         std::uint64_t stamp : 16;
 
@@ -43,7 +47,11 @@ private:
     static_assert(sizeof(Write) == sizeof(std::uint64_t) && std::atomic<Write>::is_always_lock_free);
 
     /// The write that follows `last`.
-    static Write make_write(double now, Priority priority, const Write& last);
+    static Write make_write(double now, Priority priority, const Write& last, bool lasting = false);
+    /// No write at all, which keeps the stamp of the last one.
+    static Write make_free(const Write& last) {
+        return {.time_ms = 0, .lasting = 0, .rank = 0, .stamp = last.stamp};
+    }
 
     std::atomic<Write> last_ = Write{};
 };

@@ -5,6 +5,15 @@
 
 namespace mppi {
 
+void ListenerBase::pressed(int tag) {
+    // Taken first, so that no writer below the user can change the value once it has been read.
+    host_->take_priority(param_index_, static_cast<Priority>(tag));
+    const float value = param_->get_nrm_val();
+    if (value != static_cast<float>(get_control()->get_value())) {
+        get_control()->force_value_from_outside(value, static_cast<int>(Priority::lowest));
+    }
+}
+
 bool ListenerBase::may_change(int tag) {
     return host_->test_priority(param_index_, static_cast<Priority>(tag));
 }

@@ -13,6 +13,8 @@ class NormalizedParamInterface;
 /// Writes what the user does with a control to one parameter, with the control's tag as the priority.
 class ListenerBase : public pengui::DefaultEventListener {
 public:
+    /// Takes the parameter for the user, and then shows what it holds, for the control to go on from there.
+    void pressed(int tag) override;
     bool may_change(int tag) override;
     void begin_change(int tag) override;
     void end_change(int tag) override;

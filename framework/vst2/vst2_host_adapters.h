@@ -79,6 +79,7 @@ public:
     bool apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade) override {
         return plugin().apply_fade_step(program, priority, fade);
     }
+    void end_fade(ProgramFade& fade) override { plugin().end_fade(fade); }
 
 private:
     /// The user's hand, but for a glide, which goes on from an act that may come before a fade that runs now.

@@ -178,6 +178,16 @@ bool Vst2Plugin::apply_fade_step(const ProgramSlot& program, Priority priority, 
     return true;
 }
 
+void Vst2Plugin::end_fade(ProgramFade& fade) {
+    const int nbr_params = std::min(dsp_->get_nbr_params(), static_cast<int>(fade.stamps.size()));
+    for (int i = 0; i < nbr_params; ++i) {
+        if (fade.stamps[i]) {
+            (*priorities_)[i].let_go(*fade.stamps[i]);
+        }
+    }
+    fade.stamps.clear();
+}
+
 void Vst2Plugin::set_bank_from_gui(const BankManager& bank) {
     bank_buffer_.write(bank);
 }

@@ -67,6 +67,7 @@ public:
     // See HostGuiInterface.
     ProgramFade begin_fade(Priority priority);
     bool apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade);
+    void end_fade(ProgramFade& fade);
 
     // PluginCmdInterface, for any writer but the user.
     bool test_priority(int index, Priority priority) const override {

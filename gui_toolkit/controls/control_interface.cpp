@@ -127,6 +127,7 @@ bool ControlInterface::set_value_from_outside(double value, int tag) {
 void ControlInterface::force_value_from_outside(double value, int tag) {
     const DispatchScope scope(this);
     take_value(&EventListenerInterface::filter_external_value, value, tag);
+    on_value_from_outside();
     refresh();
 }
 
@@ -146,6 +147,10 @@ void ControlInterface::take_value(ValueStage filter, double value, int tag) {
 }
 
 // Listeners
+
+void ControlInterface::tell_pressed(int tag) {
+    tell_listeners(&EventListenerInterface::pressed, tag);
+}
 
 void ControlInterface::begin_gesture(int tag) {
     if (listeners_agree(tag)) {

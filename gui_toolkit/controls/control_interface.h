@@ -50,6 +50,9 @@ public:
     /// Whether set_value() repaints; values from outside always do.
     void set_redraw_on_set(bool redraw) { redraw_on_set_ = redraw; }
 
+    /// Tells the listeners that the user's hand is on the control, before a press changes anything. The
+    /// value may change meanwhile, so a press reads it afterwards.
+    void tell_pressed(int tag);
     /// Tells the listeners, unless one of them vetoes it.
     void begin_gesture(int tag);
     void end_gesture(int tag);
@@ -97,6 +100,8 @@ public:
 
 protected:
     virtual void on_active_changed(bool /*active*/) {}
+    /// The model has put a value of its own in place of the control's.
+    virtual void on_value_from_outside() {}
     virtual void on_enabled_changed(bool /*enabled*/) {}
     virtual void on_highlight_changed(int /*index*/, bool /*highlighted*/) {}
 

@@ -45,6 +45,10 @@ public:
     virtual void activated() = 0;
     virtual void deactivated() = 0;
 
+    /// The user's hand has come down on the control, which goes on from its value once this returns. Here a
+    /// listener takes the model for the user and brings the control up to it, as the control may not yet show
+    /// the model's latest value.
+    virtual void pressed(int tag) = 0;
     /// False vetoes a new value, or the beginning of a gesture.
     virtual bool may_change(int tag) = 0;
     /// A pot repeats this on every tick of its timer while the button is held.
@@ -77,6 +81,7 @@ public:
     void activated() override {}
     void deactivated() override {}
 
+    void pressed(int /*tag*/) override {}
     bool may_change(int /*tag*/) override { return true; }
     void begin_change(int /*tag*/) override {}
     void end_change(int /*tag*/) override {}

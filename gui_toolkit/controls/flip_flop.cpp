@@ -39,6 +39,7 @@ int FlipFlop::on_mouse_click(const MouseClick& click) {
         return 0;
     }
     cancel();
+    tell_pressed(tags::gesture);
     const double old_value = get_value();
     set_value(1 - state(), tags::gesture);
     if (has_transition()) {

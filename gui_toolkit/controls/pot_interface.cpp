@@ -84,9 +84,19 @@ int PotInterface::on_notify(const Notify& tick) {
     return 0;
 }
 
+void PotInterface::on_value_from_outside() {
+    // Somebody else has written the parameter since the pot was let go, so its glide would take it back.
+    if (released_) {
+        cancel();
+    }
+}
+
 void PotInterface::press(Point point) {
     cancel();
-    if (const std::optional<float> spin = spin_at(to_local(point))) {
+    // The user aims at what the pot shows, and moves what its model holds.
+    const std::optional<float> spin = spin_at(to_local(point));
+    tell_pressed(tags::gesture);
+    if (spin) {
         press_point_ = point;
         requested_speed_ = *spin * spin_speed_;
         engine_.start_spin();

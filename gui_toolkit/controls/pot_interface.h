@@ -60,6 +60,7 @@ protected:
     int on_mouse_move(const MouseMove& move) override;
     int on_mouse_capture_lost(const MouseCaptureLost&) override;
     int on_notify(const Notify& tick) override;
+    void on_value_from_outside() override;
 
     float get_opacity() const { return opacity_; }
     void draw_background(const LayerPainter& painter) const { painter.draw(background_); }

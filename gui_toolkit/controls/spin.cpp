@@ -40,6 +40,9 @@ int Spin::on_mouse_click(const MouseClick& click) {
         return 0;
     }
     const Zone zone = zone_at(to_local(click.point));
+    if (zone != Zone::none) {
+        tell_pressed(tags::gesture);
+    }
     if (zone == Zone::drag) {
         start_drag();
     } else if (zone != Zone::none) {

@@ -31,6 +31,7 @@ int Switch::on_mouse_capture_lost(const MouseCaptureLost&) {
 void Switch::choose_position_at(Point point) {
     for (int i = 0; i < positions_.size(); ++i) {
         if (positions_[i].is_inside(point)) {
+            tell_pressed(tags::gesture);
             set_value(static_cast<double>(i) / (positions_.size() - 1), tags::gesture);
             mouse_.capture();
             return;

@@ -1,4 +1,6 @@
 #include "effect/param_index.h"
+#include "framework/dsp_interface.h"
+#include "framework/params/normalized_param_interface.h"
 #include "tests/editor/editor_rig.h"
 
 #include <gtest/gtest.h>
@@ -179,17 +181,112 @@ TEST_P(EditorControls, HeldControlKeepsAutomationOutUntilItIsLetGo) {
     expect_controls_at_their_params();
 }
 
-TEST_P(EditorControls, DoubleClickResetsOnlyAParameterThatIsFree) {
+TEST_P(EditorControls, DoubleClickResetsOnlyAParameterThatAutomationHasLetGo) {
+    // Automation that plays writes again between the two clicks.
+    const pengui::Point knob = grip_of(ParamIndex::amount);
     host.set_param(ParamIndex::amount, 0.9F);
-    window().double_click(grip_of(ParamIndex::amount));
+    window().click(knob);
+    host.set_param(ParamIndex::amount, 0.9F);
+    window().second_click(knob);
     wait(hold_over);
     EXPECT_EQ(host.get_param(ParamIndex::amount), 0.9F);
     expect_controls_at_their_params();
 
-    window().double_click(grip_of(ParamIndex::amount));
+    window().double_click(knob);
     wait(hold_over);
     EXPECT_EQ(host.get_param(ParamIndex::amount), 0.5F);
     expect_controls_at_their_params();
+}
+
+TEST_P(EditorControls, PressAndReleaseWithoutAMoveLeaveWhatTheHostHasJustWritten) {
+    for (const int index : {ParamIndex::delay_feedback, ParamIndex::dry_wet}) {
+        for (const double delay : {0.0, 0.005, 0.01, 0.02}) {
+            SCOPED_TRACE(testing::Message() << "parameter " << index << ", pressed after " << delay << " s");
+            host.set_param(index, 0.6F);
+            wait_until_shown(index);
+            host.set_param(index, 0.3F);
+            window().run_for(delay);
+            ASSERT_EQ(static_cast<float>(control(index).get_value()), 0.6F) << "the editor shows it already";
+
+            // As long as a click of the user's, in which the pot's timer runs.
+            window().press(grip_of(index));
+            window().run_for(0.08);
+            window().release();
+            wait(hold_over);
+            EXPECT_EQ(host.get_param(index), 0.3F);
+            EXPECT_EQ(static_cast<float>(control(index).get_value()), 0.3F);
+            EXPECT_EQ(host.take_edits(), test::Lines{});
+        }
+    }
+}
+
+TEST_P(EditorControls, QuickDragJustAfterAHostWriteComesToRestAndLetsTheHostIn) {
+    for (const int index : {ParamIndex::dry_wet, ParamIndex::delay_feedback}) {
+        SCOPED_TRACE(index);
+        set_from_host(index, 1);
+        host.take_edits();
+        host.set_param(index, 0.4F);
+        window().run_for(0.005);
+        window().press(grip_of(index));
+        for (const pengui::Point move :
+             {pengui::Point{}, pengui::Point{8, -8}, pengui::Point{8, -8}, pengui::Point{8, -8}}) {
+            window().move_by(move);
+        }
+        window().release();
+        wait(2);
+        const float rest = host.get_param(index);
+        EXPECT_GT(rest, 0.4F);
+        EXPECT_LT(rest, 1);
+        const test::Lines edits = host.take_edits();
+        ASSERT_GE(edits.size(), 3);
+        EXPECT_EQ(edits.front(), "begin " + std::to_string(index));
+        EXPECT_EQ(edits.back(), "end " + std::to_string(index));
+
+        wait(1);
+        EXPECT_EQ(host.take_edits(), test::Lines{}) << "at rest";
+        host.set_param(index, 0.2F);
+        wait(1);
+        EXPECT_EQ(host.get_param(index), 0.2F);
+        EXPECT_EQ(static_cast<float>(control(index).get_value()), 0.2F);
+        EXPECT_EQ(host.take_edits(), test::Lines{});
+    }
+}
+
+TEST_P(EditorControls, ButtonsPressedJustAfterAHostWriteGoOnFromTheHostsValue) {
+    const mppi::NormalizedParamInterface& tempo = gui().get_dsp()->use_param(ParamIndex::tempo);
+    const skins::Area spin = skin.tempo.spin.placement.screen_box();
+    const pengui::Point up_arrow{centre_of(skin.tempo.spin.placement).x, spin.y0 + 1};
+    const struct {
+        const char* button;
+        int index;
+        pengui::Point point;
+        float shown;
+        float written;
+        float expected;
+    } cases[] = {
+        {"routing switch", ParamIndex::delay_routing, centre_of(skin.delay.routing.placement), 0, 1, 0},
+        {"routing switch", ParamIndex::delay_routing, centre_of(skin.delay.routing.placement), 1, 0, 1},
+        {"tempo spin", ParamIndex::tempo, up_arrow, tempo.conv_nat_to_nrm(130), tempo.conv_nat_to_nrm(150),
+         tempo.conv_nat_to_nrm(151)},
+    };
+    for (const auto& row : cases) {
+        for (const double delay : {0.0, 0.005, 0.01, 0.02}) {
+            SCOPED_TRACE(testing::Message()
+                         << row.button << " to " << row.written << ", pressed after " << delay << " s");
+            set_from_host(row.index, row.written);
+            host.set_param(row.index, row.shown);
+            wait_until_shown(row.index);
+            host.set_param(row.index, row.written);
+            window().run_for(delay);
+            ASSERT_EQ(static_cast<float>(control(row.index).get_value()), row.shown);
+
+            window().click(row.point);
+            wait(hold_over);
+            EXPECT_FLOAT_EQ(host.get_param(row.index), row.expected);
+            EXPECT_EQ(static_cast<float>(control(row.index).get_value()), host.get_param(row.index));
+            host.take_edits();
+        }
+    }
 }
 
 TEST_P(EditorControls, ControlEndsAtItsParameterWhicheverWriterWins) {

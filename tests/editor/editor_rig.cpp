@@ -127,6 +127,16 @@ void EditorRig::wait(double seconds) const {
     run_background_pass();
 }
 
+void EditorRig::wait_until_shown(int index) const {
+    constexpr int longest_ms = 100;
+    for (int ms = 0; static_cast<float>(control(index).get_value()) != host.get_param(index); ++ms) {
+        if (ms == longest_ms) {
+            throw std::logic_error("The editor does not show the parameter");
+        }
+        window().run_for(0.001);
+    }
+}
+
 void EditorRig::process() const {
     std::array<float, 64> left{};
     std::array<float, 64> right{};

@@ -68,6 +68,9 @@ public:
     void wait(double seconds) const;
     /// Long enough for the editor to notice a write, and too short for a writer's hold to end.
     void poll() const { wait(2 * pengui::WindowInterface::poll_period); }
+    /// Moves the clock a millisecond at a time until the control shows what its parameter holds, which it
+    /// does at the editor's poll. A write that follows stays unseen for most of a poll period.
+    void wait_until_shown(int index) const;
     /// One silent block, with which the plug-in learns the host's tempo.
     void process() const;
 

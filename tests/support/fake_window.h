@@ -82,6 +82,8 @@ public:
     void click(pengui::Point point, int button = pengui::button::left);
     /// Press, release, press, release.
     void double_click(pengui::Point point, int button = pengui::button::left);
+    /// The second press and release of a double click.
+    void second_click(pengui::Point point, int button = pengui::button::left);
     void turn_wheel(pengui::Point point, float notches);
     int modifiers = 0;
 

@@ -32,19 +32,29 @@ void PresetSelectionListenerBase::start_fade(int memory) {
     const pengui::SetTimer request(*this, fade_period);
     if (get_control()->process(request) == pengui::request_done) {
         timer_id_ = request.id;
+    } else {
+        use_stld().end_fade(fade_);
     }
 }
 
 void PresetSelectionListenerBase::stop_fade() {
-    if (const auto id = std::exchange(timer_id_, std::nullopt)) {
-        get_control()->process(pengui::ClearTimer(*id));
+    stop_timer();
+    if (!fade_.stamps.empty()) {
+        use_stld().end_fade(fade_);
     }
 }
 
 void PresetSelectionListenerBase::finish_fade() {
     if (timer_id_) {
-        stop_fade();
+        stop_timer();
         use_stld().morph(from_, to_, 1, fade_);
+        use_stld().end_fade(fade_);
+    }
+}
+
+void PresetSelectionListenerBase::stop_timer() {
+    if (const auto id = std::exchange(timer_id_, std::nullopt)) {
+        get_control()->process(pengui::ClearTimer(*id));
     }
 }
 
@@ -61,11 +71,13 @@ int PresetSelectionListenerBase::process(const pengui::MessageInterface& message
     const double fade_time = get_ref()->get_time_fader()->get_fade_time();
     const double position = get_fade_position(tick->time - fade_start_, fade_time);
     if (position >= 1) {
-        stop_fade();
+        stop_timer();
     }
     if (!use_stld().morph(from_, to_, position, fade_)) {
         // The host has changed the program, which the fade must not touch.
         get_ref()->stop_all_fades();
+    } else if (position >= 1) {
+        use_stld().end_fade(fade_);
     }
     return 0;
 }

@@ -18,7 +18,7 @@ class ProgStLdInterface;
 ///
 /// A fade runs on a timer of the window. When the editor closes, the fade ends at once where it would have
 /// ended; when this listener is destroyed, or the host changes the program, it stops where it is. It leaves
-/// alone a parameter that the user takes over.
+/// alone a parameter that the user takes over, and however it ends, it gives the host back the rest.
 class PresetSelectionListenerBase : public pengui::MessageHandlerInterface, public GenericPresetListener {
 public:
     /// Seconds between two steps of a fade.
@@ -46,6 +46,8 @@ protected:
     ProgramSlot& use_memory(int memory) const;
 
 private:
+    void stop_timer();
+
     std::optional<int> timer_id_;
     double fade_start_ = 0;
     ProgramFade fade_;

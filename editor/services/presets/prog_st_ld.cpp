@@ -35,6 +35,10 @@ ProgramFade ProgStLdInterface::begin_fade() {
     return host_->begin_fade(Priority::preset_fade);
 }
 
+void ProgStLdInterface::end_fade(ProgramFade& fade) {
+    host_->end_fade(fade);
+}
+
 bool ProgStLdInterface::morph(const ProgramSlot& from, const ProgramSlot& to, double position,
                               ProgramFade& fade) {
     ProgramSlot mix;

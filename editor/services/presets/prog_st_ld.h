@@ -28,8 +28,10 @@ public:
     void store_program(int index, const ProgramSlot& program);
 
     /// What morph() needs to follow a fade that begins now, before its first sound is captured. From now on
-    /// the fade holds every parameter against the host and MIDI.
+    /// the fade holds every parameter against the host and MIDI, until end_fade().
     ProgramFade begin_fade();
+    /// Gives the host back what the fade still holds.
+    void end_fade(ProgramFade& fade);
     /// Plays the sound at `position` between `from` (0) and `to` (1) in the parameters that the fade still
     /// moves, and tells the host. Plays nothing, and returns false, once a program change has ended the fade.
     bool morph(const ProgramSlot& from, const ProgramSlot& to, double position, ProgramFade& fade);

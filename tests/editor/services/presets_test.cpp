@@ -1,4 +1,6 @@
 #include "effect/param_index.h"
+#include "framework/dsp_interface.h"
+#include "framework/params/normalized_param_interface.h"
 #include "framework/presets/bank_file.h"
 #include "presets/factory_programs.h"
 #include "tests/editor/services/services_rig.h"
@@ -52,6 +54,21 @@ protected:
         window().press(grip_of(index));
         window().move_by({});
         wait(0.02);
+        window().move_by({0, -30});
+        window().release();
+    }
+    /// Moves the clock a millisecond at a time to the next step of a fade that moves the amount.
+    void wait_for_step() const {
+        const float before = amount();
+        for (int ms = 0; amount() == before; ++ms) {
+            ASSERT_LT(ms, 200) << "no step";
+            window().run_for(0.001);
+        }
+    }
+    /// Press, one move, and release, at one reading of the clock.
+    void quick_drag(int index) const {
+        window().press(grip_of(index));
+        window().move_by({});
         window().move_by({0, -30});
         window().release();
     }
@@ -292,6 +309,112 @@ TEST_P(PresetMemories, QuickEditBetweenTwoStepsOfAFadeStaysWhereTheUserLeftIt) {
         expected[ParamIndex::amount] = left_at;
         EXPECT_EQ(host.get_params(), expected) << row.edit;
         EXPECT_EQ(static_cast<float>(control(ParamIndex::amount).get_value()), left_at) << row.edit;
+    }
+}
+
+TEST_P(PresetMemories, PressJustAfterAStepLeavesTheParameterWhereItWasAtThePress) {
+    const mppi::NormalizedParamInterface& tempo = gui().get_dsp()->use_param(ParamIndex::tempo);
+    // In beats per minute for the tempo, whose spin steps by one.
+    const auto tempo_or_value = [&](int index, float value) {
+        return index == ParamIndex::tempo ? tempo.conv_nrm_to_nat(value) : value;
+    };
+    const skins::Area spin = skin.tempo.spin.placement.screen_box();
+    const pengui::Point up_arrow{centre_of(skin.tempo.spin.placement).x, spin.y0 + 1};
+    const struct {
+        const char* control;
+        int index;
+        std::function<pengui::Point()> point;
+        double step;
+    } cases[] = {
+        {"knob", ParamIndex::amount, [&] { return grip_of(ParamIndex::amount); }, 0},
+        {"fader", ParamIndex::dry_wet, [&] { return grip_of(ParamIndex::dry_wet); }, 0},
+        {"spin", ParamIndex::tempo, [&] { return up_arrow; }, 1},
+    };
+    for (const auto& row : cases) {
+        for (const double delay : {0.0, 0.002, 0.005, 0.01}) {
+            SCOPED_TRACE(testing::Message() << row.control << " pressed " << delay << " s after a step");
+            play(0.9F);
+            host.set_param(ParamIndex::tempo, tempo.conv_nat_to_nrm(150));
+            wait(0.6);
+            press(fly_high);
+            wait(0.3);
+            wait_for_step();
+            window().run_for(delay);
+            const double at_press = tempo_or_value(row.index, host.get_param(row.index));
+            window().press(row.point());
+            window().run_for(0.08);
+            window().release();
+
+            wait(1.2);
+            const float left_at = host.get_param(row.index);
+            EXPECT_NEAR(tempo_or_value(row.index, left_at), at_press + row.step, 1e-4);
+            Sound expected = factory_sound(fly_high);
+            expected[row.index] = left_at;
+            EXPECT_EQ(host.get_params(), expected);
+            wait(1);
+            EXPECT_EQ(host.get_param(row.index), left_at);
+            EXPECT_EQ(static_cast<float>(control(row.index).get_value()), left_at);
+        }
+    }
+}
+
+TEST_P(PresetMemories, DragAtOneReadingOfTheClockEndsAsItWouldWithoutAFade) {
+    touch(ParamIndex::amount);
+    play(0.9F);
+    press(fly_high);
+    wait(0.33);
+    const float start = amount();
+    quick_drag(ParamIndex::amount);
+    wait(1.2);
+    const float faded = amount();
+    Sound expected = factory_sound(fly_high);
+    expected[ParamIndex::amount] = faded;
+    EXPECT_EQ(host.get_params(), expected);
+
+    host.set_param(ParamIndex::amount, start);
+    wait(0.6);
+    quick_drag(ParamIndex::amount);
+    wait(1.2);
+    EXPECT_EQ(faded, amount());
+    EXPECT_GT(faded, start);
+}
+
+TEST_P(PresetMemories, LateStepTakesBackWhatTheHostWroteMeanwhile) {
+    set_fade_time("3");
+    play(0.9F);
+    press(fly_high);
+    wait(0.5);
+    // The editor's thread is busy.
+    test::advance_clock(0.6);
+    host.set_param(ParamIndex::amount, 0.1F);
+    host.set_param(ParamIndex::dry_wet, 0.1F);
+    wait(3);
+    EXPECT_EQ(host.get_params(), factory_sound(fly_high));
+}
+
+TEST_P(PresetMemories, HostsNextWriteAfterAFadeEndsIsTaken) {
+    const struct {
+        const char* end;
+        std::function<void()> make;
+        bool closes = false;
+    } cases[] = {
+        {"last step", [&] { wait(1.03); }},
+        {"editor closed", [&] { wait(0.3), close(); }, true},
+        {"program changed", [&] { wait(0.3), host.set_program(5); }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.end);
+        play(0.9F);
+        press(fly_high);
+        row.make();
+        host.set_param(ParamIndex::amount, 0.1F);
+        EXPECT_EQ(amount(), 0.1F);
+        if (row.closes) {
+            ASSERT_TRUE(open());
+        }
+        wait(1);
+        EXPECT_EQ(amount(), 0.1F);
+        EXPECT_EQ(static_cast<float>(control(ParamIndex::amount).get_value()), 0.1F);
     }
 }
 

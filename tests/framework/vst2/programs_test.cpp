@@ -1,3 +1,4 @@
+#include "tests/support/fake_system.h"
 #include "tests/support/test_plugin.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,23 @@ TEST_F(Programs, FadeMovesWhatNoWriterAboveItWroteAfterItBegan) {
         ASSERT_TRUE(gui_host().apply_fade_step(next_step, Priority::preset_fade, fade)) << row.writer;
         EXPECT_EQ(host.get_param(TestDsp::tone), row.leaves_the_fade ? 0.25F : 1) << row.writer;
         EXPECT_EQ(host.get_param(TestDsp::gain), 1) << row.writer;
+    }
+}
+
+TEST_F(Programs, FadeHoldsHoweverLongUntilItEndsAndThenLetsGoOfWhatItStillHolds) {
+    load();
+    auto fade = gui_host().begin_fade(Priority::preset_fade);
+    test::advance_clock(5);
+    host.set_param(TestDsp::gain, 0.9F);
+    EXPECT_NE(host.get_param(TestDsp::gain), 0.9F) << "a late step";
+    gui_host().take_priority(TestDsp::tone, Priority::gesture);
+
+    for (int twice = 0; twice < 2; ++twice) {
+        gui_host().end_fade(fade);
+        host.set_param(TestDsp::gain, 0.9F);
+        host.set_param(TestDsp::tone, 0.9F);
+        EXPECT_EQ(host.get_param(TestDsp::gain), 0.9F);
+        EXPECT_NE(host.get_param(TestDsp::tone), 0.9F) << "the user's hold stays";
     }
 }
 

@@ -60,7 +60,8 @@ TEST_F(Buttons, SwitchChoosesThePressedPositionAndShowsTheNearest) {
     window.steal_capture();
     window.press(origin + Point{15, 5});
     EXPECT_EQ(selector.get_value(), 0.5);
-    EXPECT_EQ(listener.take_events(), Events{"value 200"});
+    EXPECT_EQ(listener.take_events(),
+              (Events{"press 200", "value 200", "press 200", "value 200", "press 200", "value 200"}));
 
     for (const auto& [value, shown] : {std::pair{0.74, 1}, {0.75, 2}, {-3.0, 0}, {3.0, 2}}) {
         selector.set_value(value, 1);
@@ -82,6 +83,11 @@ TEST_F(Buttons, FlipFlopTogglesFromTheNearestStateAndKeepsThePress) {
         EXPECT_EQ(frame(), 4 * after);
     }
     EXPECT_FALSE(beneath.is_active());
+
+    // The model's state counts, not the one shown.
+    listener.model = 1;
+    window.click(origin);
+    EXPECT_EQ(toggle.get_value(), 0);
 
     toggle.disable();
     window.click(origin);

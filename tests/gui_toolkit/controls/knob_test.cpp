@@ -47,7 +47,8 @@ TEST_F(KnobTest, WholeDragInBothMouseModes) {
         window.move_by({0, 0});
         window.run_for(0.3);
         EXPECT_EQ(window.is_cursor_shown(), mode == MouseCompat::compatible);
-        EXPECT_EQ(listener.take_events(), Events{"begin 200"}) << "a still mouse changes nothing";
+        EXPECT_EQ(listener.take_events(), (Events{"press 200", "begin 200"}))
+            << "a still mouse changes nothing";
 
         window.move_by({0, -30});
         window.press(window.cursor, button::right);
@@ -75,6 +76,35 @@ TEST_F(KnobTest, TickInTheMillisecondOfTheLastMoveDoesNotEndTheGlide) {
     knob.process(Notify(0, sys::get_time_s()));
     window.run_for(1);
     EXPECT_DOUBLE_EQ(knob.get_value(), 0.75);
+}
+
+TEST_F(KnobTest, PressGoesOnFromTheModelsValue) {
+    listener.model = 0.2;
+    window.press(origin);
+    window.run_for(0.1);
+    window.release();
+    window.run_for(1);
+    EXPECT_DOUBLE_EQ(knob.get_value(), 0.2) << "a click";
+
+    listener.model = 0.4;
+    window.press(origin);
+    window.move_by({0, -50});
+    window.release();
+    window.run_for(1);
+    EXPECT_DOUBLE_EQ(knob.get_value(), 0.65) << "a drag";
+}
+
+TEST_F(KnobTest, ValueFromTheModelEndsTheGlide) {
+    window.press(origin);
+    window.move_by({0, -50});
+    window.release();
+    window.run_for(0.05);
+    knob.force_value_from_outside(0.1, 100);
+    listener.take_events();
+    window.run_for(1);
+    EXPECT_EQ(knob.get_value(), 0.1);
+    EXPECT_EQ(listener.take_events(), Events{});
+    expect_at_rest();
 }
 
 TEST_F(KnobTest, LowerCornersSpinWhereverTheBoxLies) {
@@ -156,7 +186,7 @@ TEST_F(KnobTest, RefusedCaptureStartsNothing) {
     window.press(origin);
     window.move_by({0, -10});
     expect_at_rest();
-    EXPECT_EQ(listener.take_events(), Events{});
+    EXPECT_EQ(listener.take_events(), Events{"press 200"}) << "and then nothing";
 }
 
 TEST_F(KnobTest, LayersLieInOrderAndShareTheOpacity) {

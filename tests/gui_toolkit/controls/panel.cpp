@@ -22,6 +22,13 @@ double Recorder::apply_value(double value, int tag) {
     return value;
 }
 
+void Recorder::pressed(int tag) {
+    record("press", tag);
+    if (model) {
+        get_control()->force_value_from_outside(*model, 1);
+    }
+}
+
 void Recorder::notify(NotifyCode code, const MouseClick* /*click*/) {
     record("notify", static_cast<int>(code));
     if (on_notify) {

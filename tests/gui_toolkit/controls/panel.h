@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,12 @@ namespace test {
 
 using Events = std::vector<std::string>;
 
-/// Writes down what it hears, as "begin 200", "value 50", "end 200" or "notify 2". Repeats count once.
+/// Writes down what it hears, as "press 200", "begin 200", "value 50", "end 200" or "notify 2". Repeats count
+/// once.
 class Recorder : public pengui::DefaultEventListener {
 public:
+    /// Brings in the model's value, when there is one.
+    void pressed(int tag) override;
     bool may_change(int /*tag*/) override { return !vetoes; }
     void begin_change(int tag) override { record("begin", tag); }
     void end_change(int tag) override { record("end", tag); }
@@ -30,6 +34,8 @@ public:
     Events take_events() { return std::exchange(events_, {}); }
 
     bool vetoes = false;
+    /// What the model holds, which the control may not show yet.
+    std::optional<double> model;
     std::function<void()> on_notify;
     int timer_ticks = 0;
 

@@ -55,6 +55,15 @@ TEST_F(SpinTest, HeldButtonStepsOnceThenRepeatsSlowlyThenFast) {
     EXPECT_LT(change_in(0.5), 0);
 }
 
+TEST_F(SpinTest, PressStepsFromTheModelsValue) {
+    listener.model = 0.5;
+    window.click(origin + up);
+    EXPECT_DOUBLE_EQ(spin.get_value(), 0.501);
+    listener.model = 0.2;
+    window.click(origin + down);
+    EXPECT_DOUBLE_EQ(spin.get_value(), 0.199);
+}
+
 TEST_F(SpinTest, OverlappingZonesHaveAnOrder) {
     const struct {
         bool drag_first;

@@ -140,8 +140,12 @@ void FakeWindow::click(Point point, int button) {
 }
 
 void FakeWindow::double_click(Point point, int button) {
-    deliver({[&] { click(point, button); }, [&] { change_buttons(buttons_ | button, button); },
-             [&] { release(button); }});
+    deliver({[&] { click(point, button); }, [&] { second_click(point, button); }});
+}
+
+void FakeWindow::second_click(Point point, int button) {
+    cursor = point;
+    deliver({[&] { change_buttons(buttons_ | button, button); }, [&] { release(button); }});
 }
 
 void FakeWindow::turn_wheel(Point point, float notches) {

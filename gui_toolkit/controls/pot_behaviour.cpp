@@ -67,6 +67,9 @@ void PotBehaviour::release() {
         const std::optional<Point> point = std::exchange(release_point_, std::nullopt);
         mouse_.release(point ? std::optional(owner_.get_position() + *point) : std::nullopt);
     }
+    // A steered spin slows down to rest too: kept at its speed, a spin that the mouse steered a few pixels
+    // would creep on for many minutes.
+    direct_ = false;
 }
 
 // Drag

@@ -33,12 +33,12 @@ public:
     /// Moves `value` on, at a speed that approaches `requested_speed` (values per second); true when it
     /// changed.
     bool spin_tick(double& value, double now, double requested_speed);
-    /// For the rest of this spin the speed follows the request at once, and is kept when the request is 0.
+    /// Until the release the speed follows the request at once, and is kept when the request is 0.
     void set_direct() { direct_ = true; }
 
     /// Ends the gesture.
     void stop();
-    /// Ends only the capture: the timer runs on, so that the value can glide to rest.
+    /// Ends only the capture: the timer runs on, so that the value can glide or spin to rest.
     void release();
     void forget_capture() { mouse_.forget(); }
     /// Where the next release puts a hidden cursor, in the owner's coordinates.

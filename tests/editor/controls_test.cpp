@@ -221,17 +221,30 @@ TEST_P(EditorControls, PressAndReleaseWithoutAMoveLeaveWhatTheHostHasJustWritten
 }
 
 TEST_P(EditorControls, QuickDragJustAfterAHostWriteComesToRestAndLetsTheHostIn) {
-    for (const int index : {ParamIndex::dry_wet, ParamIndex::delay_feedback}) {
-        SCOPED_TRACE(index);
+    const struct {
+        const char* where;
+        int index;
+        bool spins;
+        double held_for;
+    } cases[] = {
+        {"Dry/Wet", ParamIndex::dry_wet, false, 0},
+        {"Delay Fdbk", ParamIndex::delay_feedback, false, 0},
+        // The moves steer the spin, which a quick press would leave no time to begin.
+        {"Dry/Wet spun", ParamIndex::dry_wet, true, 0.3},
+        {"Delay Fdbk spun", ParamIndex::delay_feedback, true, 0.3},
+    };
+    for (const auto& [where, index, spins, held_for] : cases) {
+        SCOPED_TRACE(where);
         set_from_host(index, 1);
         host.take_edits();
         host.set_param(index, 0.4F);
         window().run_for(0.005);
-        window().press(grip_of(index));
+        window().press(spins ? spin_point_of(index) : grip_of(index));
         for (const pengui::Point move :
              {pengui::Point{}, pengui::Point{8, -8}, pengui::Point{8, -8}, pengui::Point{8, -8}}) {
             window().move_by(move);
         }
+        window().run_for(held_for);
         window().release();
         wait(2);
         const float rest = host.get_param(index);

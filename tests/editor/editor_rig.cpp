@@ -97,6 +97,15 @@ pengui::Point EditorRig::grip_of(int index) const {
     return pot.get_position() + pengui::Point{static_cast<int>(std::lround(pot.get_value() * travel)), 0};
 }
 
+pengui::Point EditorRig::spin_point_of(int index) const {
+    const pengui::ControlInterface& pot = control(index);
+    if (is_fader(pot)) {
+        return grip_of(index) + pengui::Point{-30, 0};
+    }
+    const pengui::Rect box = pot.get_box();
+    return pot.get_position() + pengui::Point{box.x0 + 2, box.y1 - 2};
+}
+
 void EditorRig::touch(int index) const {
     window().click(grip_of(index));
     poll();

@@ -53,6 +53,8 @@ public:
     static pengui::Point centre_of(const skins::Placement& placement);
     /// Where a press drags the parameter's knob or fader, and does not spin it.
     pengui::Point grip_of(int index) const;
+    /// Where a press spins it down: beside a fader's handle, in a knob's lower left corner.
+    pengui::Point spin_point_of(int index) const;
 
     void click(const skins::Placement& placement) const { window().click(centre_of(placement)); }
     /// Makes the parameter the active one, with a click that leaves the value of a knob or a fader alone.

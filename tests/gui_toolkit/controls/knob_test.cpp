@@ -125,17 +125,20 @@ TEST_F(KnobTest, LowerCornersSpinWhereverTheBoxLies) {
     EXPECT_EQ(spin_direction(lower_left), 0);
 }
 
-TEST_F(KnobTest, SteeredSpinKeepsItsSpeedAfterTheRelease) {
+TEST_F(KnobTest, SteeredSpinKeepsItsSpeedWhileHeldAndComesToRestAfterTheRelease) {
     window.press(origin + lower_left);
     window.move_by({64, 0});
     window.run_for(1);
-    window.release();
-    window.run_for(3);
-    EXPECT_NEAR(knob.get_value(), 0.5 + 4.0 / 16, 0.003);
+    EXPECT_NEAR(knob.get_value(), 0.5 + 1.0 / 16, 0.003);
+    window.run_for(1);
+    EXPECT_NEAR(knob.get_value(), 0.5 + 2.0 / 16, 0.003);
 
-    window.run_for(5);
-    EXPECT_EQ(knob.get_value(), 1);
-    EXPECT_EQ(listener.take_events().back(), "value 200");
+    window.release();
+    const double let_go_at = knob.get_value();
+    window.run_for(2);
+    EXPECT_GT(knob.get_value(), let_go_at);
+    EXPECT_LT(knob.get_value(), let_go_at + 0.02);
+    EXPECT_EQ(listener.take_events().back(), "value 50");
     expect_at_rest();
 }
 

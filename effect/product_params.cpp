@@ -45,12 +45,6 @@ void copy_cut(std::span<char> text, const Scratch& source, std::size_t width) {
     copy_str_bounded(text, std::string_view(source.data()).substr(0, width));
 }
 
-void print_decimals(std::span<char> text, double value, int decimals, int width) {
-    Scratch scratch{};
-    std::snprintf(scratch.data(), scratch.size(), "%.*f", decimals, value);
-    copy_cut(text, scratch, width);
-}
-
 /// The typed number over `divisor`, kept within the range.
 std::optional<double> parse_within(std::string_view text, double low, double high, double divisor = 1) {
     const std::optional<double> number = mppi::parse_number(text);
@@ -102,7 +96,7 @@ float ParamTempo::conv_nat_to_nrm(double nat) const {
 }
 
 void ParamTempo::conv_nat_to_str(std::span<char> text, double nat) const {
-    print_decimals(text, nat, 3, tempo_width);
+    qrv::txt::print_fixed(text, nat, 3, tempo_width);
 }
 
 std::optional<double> ParamTempo::conv_str_to_nat(std::string_view text) const {
@@ -130,7 +124,7 @@ std::optional<double> ParamDryWetMix::conv_str_to_nat(std::string_view text) con
 }
 
 void ParamDlyFdbk::conv_nat_to_str(std::span<char> text, double nat) const {
-    print_decimals(text, nat * percent, 1, usual_width);
+    qrv::txt::print_fixed(text, nat * percent, 1, usual_width);
 }
 
 double ShiftParam::conv_distance_to_shift(double distance) {

@@ -18,9 +18,13 @@ void TempoTextBoxListener::notify(pengui::NotifyCode code, const pengui::MouseCl
         return;
     }
     const mppi::NormalizedParamInterface& tempo = spin_listener_.use_param();
-    const std::string& text = dynamic_cast<pengui::TextBox&>(*get_control()).get_text();
-    const float value = tempo.conv_str_to_nrm(text).value_or(tempo.get_nrm_val());
-    spin_listener_.get_control()->set_value(value, pengui::tags::gesture);
+    auto& box = dynamic_cast<pengui::TextBox&>(*get_control());
+    const auto typed = tempo.conv_str_to_nrm(box.get_text());
+    if (!typed) {
+        box.set_text(mppi::get_value_text(tempo));
+        return;
+    }
+    spin_listener_.get_control()->set_value(*typed, pengui::tags::gesture);
 }
 
 double TempoUnitListener::filter_value(double value, int /*tag*/) {

@@ -15,7 +15,7 @@ private:
     pengui::TextBox& box_;
 };
 
-/// Listens to the tempo box, and passes a typed tempo on to the spin.
+/// Listens to the tempo box, and passes a typed tempo on to the spin. A text without a tempo changes nothing.
 class TempoTextBoxListener : public pengui::DefaultEventListener {
 public:
     explicit TempoTextBoxListener(mppi::ListenerBase& spin_listener) : spin_listener_(spin_listener) {}

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace qrv::txt {
 namespace {
@@ -57,6 +58,19 @@ int take_number(std::string_view& text) {
     int value = 0;
     skip(text, std::from_chars(text.data(), text.data() + text.size(), value).ptr - text.data());
     return value;
+}
+
+/// "%f" writes a negative value that rounds to zero with a minus, which says that there is more than the
+/// digits show.
+std::string_view without_minus_of_zero(std::string_view number) {
+    if (number.starts_with('-') && number.find_first_not_of("0.", 1) == npos) {
+        number.remove_prefix(1);
+    }
+    return number;
+}
+
+void copy_fitting(std::span<char> out, std::string_view text, int width) {
+    copy_str_bounded(out.first(std::min<std::size_t>(out.size(), std::max(width, 0) + 1)), text);
 }
 
 } // namespace
@@ -186,31 +200,43 @@ int split_tokens(std::vector<std::string>& out, std::string_view text, std::stri
     return static_cast<int>(out.size() - size_before);
 }
 
+void print_fixed(std::span<char> out, double value, int decimals, int width) {
+    std::array<char, 64> number{};
+    std::snprintf(number.data(), number.size(), "%.*f", decimals, value);
+    copy_fitting(out, without_minus_of_zero(number.data()), width);
+}
+
 void double_to_str_width(std::span<char> out, double value, int width) {
+    if (value == 0) {
+        value = 0; // Not -0, which "%f" writes with a minus.
+    }
     // A point and one decimal take two characters, a minus sign a third.
     const double limit = std::pow(10.0, width);
-    const bool whole = value >= limit / 100 - 0.5 || value <= 0.5 - limit / 1000;
-    const std::size_t size = std::min<std::size_t>(out.size(), std::max(width, 0) + 1);
-    if (whole) {
-        std::snprintf(out.data(), size, "%.0f", std::floor(value + 0.5));
-        return;
-    }
-    // Rounded, not cut: a value stored a hair below the number that was typed has to show as that number.
-    // A carry can take the place of a decimal, as in "100.00" for 99.99996 in six characters.
-    constexpr int max_decimals = 6;
+    const auto is_whole = [limit](double number) {
+        return number >= limit / 100 - 0.5 || number <= 0.5 - limit / 1000;
+    };
     std::array<char, 64> number{};
-    for (int decimals = max_decimals;; --decimals) {
-        const int length = std::snprintf(number.data(), number.size(), "%.*f", decimals, value);
-        if (length <= width || decimals == 0) {
-            break;
+    if (!is_whole(value)) {
+        // Rounded, not cut: a value stored a hair below the number that was typed has to show as that number.
+        // A carry can take the place of a decimal, as in "100.00" for 99.99996 in six characters.
+        constexpr int max_decimals = 6;
+        for (int decimals = max_decimals;; --decimals) {
+            const int length = std::snprintf(number.data(), number.size(), "%.*f", decimals, value);
+            if (length <= width || decimals == 0) {
+                break;
+            }
         }
+        // Decided again on what is shown, so that a value shown as "999.5" shows as 999.5 itself does, and
+        // its text typed back shows itself.
+        const double shown = std::strtod(number.data(), nullptr);
+        if (!is_whole(shown)) {
+            copy_fitting(out, without_minus_of_zero(number.data()), width);
+            return;
+        }
+        value = shown;
     }
-    const std::string_view text(number.data());
-    if (text.starts_with('-') && text.find_first_not_of("-0.") == npos) {
-        double_to_str_width(out, 0.0, width);
-        return;
-    }
-    copy_str_bounded(out.first(size), text.substr(0, std::max(width, 0)));
+    std::snprintf(number.data(), number.size(), "%.0f", std::floor(value + 0.5));
+    copy_fitting(out, number.data(), width);
 }
 
 BuildDate parse_build_date(std::string_view text) {

@@ -59,8 +59,12 @@ std::string shorten(std::string_view text, std::size_t max_length, std::string_v
 /// token, even when it is empty or holds separators.
 int split_tokens(std::vector<std::string>& out, std::string_view text, std::string_view separators);
 
+/// Writes the value with `decimals` decimals, cut to `width` characters. A value that rounds to zero has no
+/// minus sign.
+void print_fixed(std::span<char> out, double value, int decimals, int width);
 /// Writes at most `width` characters: the value rounded to as many decimals as fit, or to an integer where
-/// none would. A value that rounds to zero has no minus sign.
+/// too few would (in 5 characters from 999.5 up and from -99.5 down). That choice is made on the value as it
+/// is rounded. A value that rounds to zero has no minus sign, and keeps the digits of that rounding.
 void double_to_str_width(std::span<char> out, double value, int width);
 
 struct BuildDate {

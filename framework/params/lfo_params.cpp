@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace mppi {
 namespace {
@@ -73,9 +72,7 @@ void ParamLfoDepth::get_unit(std::span<char> text) const {
 }
 
 void ParamLfoDepth::conv_nat_to_str(std::span<char> text, double nat) const {
-    std::array<char, 32> number{};
-    std::snprintf(number.data(), number.size(), "%.2f", nat * percent);
-    qrv::txt::copy_str_bounded(text, std::string_view(number.data()).substr(0, depth_text_len));
+    qrv::txt::print_fixed(text, nat * percent, 2, depth_text_len);
 }
 
 std::optional<double> ParamLfoDepth::conv_str_to_nat(std::string_view text) const {

@@ -50,7 +50,8 @@ void NormalizedParamInterface::store_nat(double nat) {
 
 void NormalizedParamInterface::store(float nrm, double nat) {
     nrm_ = nrm;
-    nat_ = nat;
+    // A typed "-0" is 0, and is shown so.
+    nat_ = nat == 0 ? 0 : nat;
     // Two writers at once could each leave one half, and the host would show another value than is heard.
     // So the normalized value decides, and whoever finds that it has changed makes the natural one follow.
     for (float current = nrm_; current != nrm; current = nrm_) {

@@ -7,11 +7,12 @@
 namespace mppi {
 
 /// Makes a normalized value from outside safe to use: limited to 0 to 1, or nothing when it is not a number.
+/// -0 becomes 0, which no host shows with a minus.
 inline std::optional<float> limit_nrm(float value) {
     if (std::isnan(value)) {
         return std::nullopt;
     }
-    return std::clamp(value, 0.0F, 1.0F);
+    return value > 0 ? std::min(value, 1.0F) : 0.0F;
 }
 
 } // namespace mppi

@@ -21,6 +21,28 @@ Result enter(AEffect* effect, Action&& action) {
     return mppi::contain_exceptions([&] { return action(*plugin); });
 }
 
+/// Whether the opcode answers in the host's buffer at `ptr`, so that without one it can only fail.
+bool writes_into_buffer(Opcode opcode) {
+    switch (opcode) {
+    case Opcode::get_program_name:
+    case Opcode::get_param_label:
+    case Opcode::get_param_display:
+    case Opcode::get_param_name:
+    case Opcode::editor_get_rect:
+    case Opcode::get_chunk:
+    case Opcode::get_program_name_indexed:
+    case Opcode::get_input_properties:
+    case Opcode::get_output_properties:
+    case Opcode::get_effect_name:
+    case Opcode::get_vendor_string:
+    case Opcode::get_product_string:
+    case Opcode::get_parameter_properties:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void process_replacing_entry(AEffect* effect, float** inputs, float** outputs, std::int32_t frames) {
     enter(effect, [&](AudioEffect& plugin) { plugin.processReplacing(inputs, outputs, frames); });
 }
@@ -71,6 +93,9 @@ std::intptr_t AudioEffect::dispatcher_entry(AEffect* effect, std::int32_t opcode
             delete &plugin;
             return 1;
         }
+        if (request.ptr == nullptr && writes_into_buffer(request.opcode)) {
+            return 0;
+        }
         return plugin.dispatch(request);
     });
 }
@@ -118,14 +143,13 @@ std::intptr_t AudioEffect::dispatch(const Request& request) {
 
 std::intptr_t AudioEffect::dispatch_to_editor(const Request& request) {
     switch (request.opcode) {
-    case Opcode::editor_get_rect:
-        if (auto** rect = static_cast<ERect**>(request.ptr)) {
-            // This is what the host finds when the editor throws.
-            *rect = nullptr;
-            *rect = &editor_->getRect();
-            return 1;
-        }
-        return 0;
+    case Opcode::editor_get_rect: {
+        auto** rect = static_cast<ERect**>(request.ptr);
+        // This is what the host finds when the editor throws.
+        *rect = nullptr;
+        *rect = &editor_->getRect();
+        return 1;
+    }
     case Opcode::editor_open:
         return editor_->open(request.ptr);
     case Opcode::editor_close:
@@ -141,7 +165,7 @@ std::intptr_t AudioEffect::dispatch_to_editor(const Request& request) {
 
 std::intptr_t AudioEffect::hand_out_chunk(const Request& request) {
     const auto chunk = getChunk(request.index != 0);
-    if (request.ptr != nullptr && !chunk.empty()) {
+    if (!chunk.empty()) {
         *static_cast<void**>(request.ptr) = chunk.data();
     }
     return std::ssize(chunk);

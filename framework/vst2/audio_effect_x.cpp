@@ -28,13 +28,13 @@ std::intptr_t AudioEffectX::dispatch(const Request& request) {
         // Without a text, the host asks whether typing is supported at all.
         return ptr == nullptr || string2parameter(index, request.text());
     case Opcode::get_parameter_properties:
-        return ptr != nullptr && getParameterProperties(index, *static_cast<VstParameterProperties*>(ptr));
+        return getParameterProperties(index, *static_cast<VstParameterProperties*>(ptr));
     case Opcode::get_program_name_indexed:
         return getProgramNameIndexed(index, request.buffer(program_name_size));
     case Opcode::get_input_properties:
-        return ptr != nullptr && getInputProperties(index, *static_cast<VstPinProperties*>(ptr));
+        return getInputProperties(index, *static_cast<VstPinProperties*>(ptr));
     case Opcode::get_output_properties:
-        return ptr != nullptr && getOutputProperties(index, *static_cast<VstPinProperties*>(ptr));
+        return getOutputProperties(index, *static_cast<VstPinProperties*>(ptr));
     case Opcode::get_plug_category:
         return static_cast<std::intptr_t>(getPlugCategory());
     case Opcode::get_effect_name:

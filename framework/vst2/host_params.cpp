@@ -69,6 +69,10 @@ bool HostParams::describe(int host_index, VstParameterProperties& properties) co
 }
 
 std::intptr_t HostParams::answer_conversion(const vst2::Request& request) const {
+    // Both conversions answer in the host's text.
+    if (request.ptr == nullptr) {
+        return 0;
+    }
     // The extension names each conversion by the opcode that does the same to the parameter's own value.
     switch (static_cast<vst2::Opcode>(request.index)) {
     case vst2::Opcode::get_param_display:

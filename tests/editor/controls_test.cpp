@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,11 @@ constexpr double hold_over = 0.6;
 constexpr int pots[] = {ParamIndex::dry_wet,     ParamIndex::amount,     ParamIndex::lfo_period,
                         ParamIndex::lfo_depth,   ParamIndex::env_amount, ParamIndex::env_attack,
                         ParamIndex::env_release, ParamIndex::delay_time, ParamIndex::delay_feedback};
+
+/// How "%f" writes -0, and any negative value that rounds to zero.
+bool is_zero_with_minus(const std::string& text) {
+    return text.starts_with('-') && text.find_first_not_of("0.", 1) == std::string::npos;
+}
 
 class EditorControls : public test::EditorTest {
 protected:
@@ -370,6 +376,67 @@ TEST_P(EditorControls, TypedValueIsWrittenAndShownAsTheParameterTookIt) {
         EXPECT_EQ(host.get_text(Opcode::get_param_display, row.index), row.shown);
         EXPECT_EQ(host.take_edits().size(), row.written ? 3 : 0);
         expect_controls_at_their_params();
+    }
+}
+
+TEST_P(EditorControls, MinusZeroFromAnySourceIsStoredShownAndToldAsZero) {
+    constexpr std::size_t bank_header = 8;
+    constexpr std::size_t program_size = 124;
+    constexpr std::size_t values_offset = 76;
+    const auto bank_of = [&](std::uint8_t sign) {
+        test::Bytes bank = host.get_chunk(false);
+        for (std::size_t program = bank_header; program < bank.size(); program += program_size) {
+            for (int index = 0; index < ParamIndex::count; ++index) {
+                const std::size_t value = program + values_offset + 4 * index;
+                bank[value] = sign;
+                bank[value + 1] = bank[value + 2] = bank[value + 3] = 0;
+            }
+        }
+        return bank;
+    };
+    const std::pair<const char*, std::function<void()>> sources[] = {
+        {"typed into the editor",
+         [&] {
+             for (const int index : pots) {
+                 touch(index);
+                 type(skin.edit.value_box.placement, "-0");
+                 EXPECT_FALSE(is_zero_with_minus(value_text())) << index << ": " << value_text();
+             }
+         }},
+        {"typed into the host",
+         [&] {
+             for (int index = 0; index < ParamIndex::count; ++index) {
+                 host.send_text(Opcode::string_to_parameter, "-0", index);
+             }
+         }},
+        {"set by the host",
+         [&] {
+             for (int index = 0; index < ParamIndex::count; ++index) {
+                 host.set_param(index, -0.0F);
+             }
+         }},
+        {"loaded from a bank",
+         [&] {
+             ASSERT_TRUE(host.set_chunk(bank_of(0x80), false));
+             EXPECT_EQ(host.get_chunk(false), bank_of(0)) << "every program keeps +0";
+         }},
+    };
+    for (const auto& [source, put_minus_zero] : sources) {
+        SCOPED_TRACE(source);
+        put_minus_zero();
+        wait(hold_over);
+        for (const std::string& edit : host.take_edits()) {
+            EXPECT_FALSE(edit.ends_with(" = -0")) << edit;
+        }
+        for (int index = 0; index < ParamIndex::count; ++index) {
+            EXPECT_FALSE(std::signbit(host.get_param(index))) << index;
+            const std::string text = host.get_text(Opcode::get_param_display, index);
+            EXPECT_FALSE(is_zero_with_minus(text)) << index << ": " << text;
+        }
+        for (const int index : pots) {
+            touch(index);
+            EXPECT_FALSE(is_zero_with_minus(value_text())) << index << ": " << value_text();
+        }
     }
 }
 

@@ -49,6 +49,23 @@ TEST_P(EditorTempo, WithoutAHostTempoItIsTyped) {
     }
 }
 
+TEST_P(EditorTempo, TextWithoutATempoChangesNothingAndTellsTheHostNothing) {
+    start();
+    type(skin.tempo.box.placement, "90");
+    wait(1);
+    host.take_edits();
+    const float before = host.get_param(ParamIndex::tempo);
+    for (const char* typed : {"abc", "", "nan", "1e999", "inf"}) {
+        SCOPED_TRACE(typed);
+        type(skin.tempo.box.placement, typed);
+        wait(1);
+        EXPECT_EQ(host.take_edits(), test::Lines{});
+        EXPECT_EQ(host.get_param(ParamIndex::tempo), before);
+        EXPECT_EQ(gui().get_time_unit().get_tempo(), 90);
+        EXPECT_EQ(tempo_text(), "90.000");
+    }
+}
+
 TEST_P(EditorTempo, HostTempoIsFollowedWhileOpenAndCannotBeEdited) {
     host.tempo = 140;
     start();

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +101,12 @@ TEST(ProductParams, ShownTextTypedBackShowsTheSameText) {
         param.conv_nrm_to_str(text, nrm);
         return std::string(text.data());
     };
+    std::vector<float> nrms;
+    for (int step = 0; step <= steps; ++step) {
+        nrms.push_back(static_cast<float>(step) / steps);
+    }
+    // The attack and release times at 999.499 ms, which round to 999.5.
+    nrms.push_back(0.666594148F);
     EffectRig rig;
     mppi::TimeUnit& time_unit = rig.effect.get_time_unit();
     for (const double tempo : {120.0, 97.3}) {
@@ -108,8 +115,7 @@ TEST(ProductParams, ShownTextTypedBackShowsTheSameText) {
             time_unit.set_unit(unit);
             for (int index = 0; index < P::count; ++index) {
                 const Param& param = rig.effect.use_param(index);
-                for (int step = 0; step <= steps; ++step) {
-                    const float nrm = static_cast<float>(step) / steps;
+                for (const float nrm : nrms) {
                     const std::string text = shown(param, nrm);
                     // The waveform's name cannot be typed, and then the value stays.
                     const std::optional<float> typed = param.conv_str_to_nrm(text);

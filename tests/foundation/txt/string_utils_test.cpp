@@ -84,6 +84,8 @@ TEST(StringUtils, SplitsBareAndQuotedTokens) {
     EXPECT_EQ(tokens, (std::vector<std::string>{"kept", "a", "b c", "d", "e", "", "open"}));
 }
 
+// A value that rounds to zero keeps the digits of that rounding, without its minus. The choice of a whole
+// number is made on the value as rounded, so that 999.4999 shows as the 999.5 that it rounds to does.
 TEST(StringUtils, FitsNumbersToAWidthRoundedAtTheLastDigit) {
     const struct {
         double value;
@@ -94,7 +96,10 @@ TEST(StringUtils, FitsNumbersToAWidthRoundedAtTheLastDigit) {
         {-99.5, 5, "-99"},         {-150.7, 5, "-151"},    {123456, 5, "12345"},    {3e10, 5, "30000"},
         {12.3456, 5, "12.35"},     {19.99999, 5, "20.00"}, {2.99998, 6, "3.0000"},  {439.99997, 6, "440.00"},
         {-249.99998, 6, "-250.0"}, {9.99996, 5, "10.00"},  {99.99996, 6, "100.00"}, {-9.99996, 5, "-10.0"},
-        {-0.00001, 5, "0.000"},    {-0.0, 6, "0.0000"},    {-0.004, 6, "-0.004"},   {1.5, 12, "1.500000"},
+        {-0.00001, 5, "0.00"},     {-0.0, 6, "0.0000"},    {-0.004, 6, "-0.004"},   {1.5, 12, "1.500000"},
+        {-0.0004, 6, "0.000"},     {-0.00004, 6, "0.000"}, {-0.0017, 5, "0.00"},    {-0.4, 3, "0"},
+        {-0.0, 3, "0.0"},          {0.0004, 6, "0.0004"},  {999.4999, 5, "1000"},   {-99.46, 5, "-99"},
+        {9.46, 3, "10"},
     };
     for (const auto& c : cases) {
         char text[16];
@@ -104,6 +109,21 @@ TEST(StringUtils, FitsNumbersToAWidthRoundedAtTheLastDigit) {
     char small[3];
     double_to_str_width(small, 12.5, 5);
     EXPECT_STREQ(small, "12");
+}
+
+TEST(StringUtils, PrintsFixedDecimalsWithoutAMinusBeforeZero) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {-0.0, 1, "0.0"}, {-0.04, 1, "0.0"}, {-0.06, 1, "-0.1"}, {-0.0, 2, "0.00"}, {100, 2, "100.0"},
+    };
+    for (const auto& c : cases) {
+        char text[16];
+        print_fixed(text, c.value, c.decimals, 5);
+        EXPECT_STREQ(text, c.text) << c.value << " with " << c.decimals;
+    }
 }
 
 TEST(StringUtils, ParsesBuildDates) {

@@ -70,6 +70,36 @@ TEST_F(HostEntries, NoOpcodeTripsOverANullPointerOrAWildIndex) {
     EXPECT_EQ(host.get_params(), std::vector(4, 0.0F));
 }
 
+TEST_F(HostEntries, OpcodesThatAnswerInTheHostsBufferFailWithoutOne) {
+    load();
+    const struct {
+        Opcode opcode;
+        int index;
+        std::intptr_t value;
+    } cases[] = {
+        {Opcode::get_program_name, 0, 0},
+        {Opcode::get_param_label, 0, 0},
+        {Opcode::get_param_display, 0, 0},
+        {Opcode::get_param_name, 0, 0},
+        {Opcode::editor_get_rect, 0, 0},
+        {Opcode::get_chunk, 0, 0},
+        {Opcode::get_chunk, 1, 0},
+        {Opcode::get_program_name_indexed, 0, 0},
+        {Opcode::get_input_properties, 0, 0},
+        {Opcode::get_output_properties, 0, 0},
+        {Opcode::get_effect_name, 0, 0},
+        {Opcode::get_vendor_string, 0, 0},
+        {Opcode::get_product_string, 0, 0},
+        {Opcode::get_parameter_properties, 0, 0},
+        {Opcode::vendor_specific, static_cast<int>(Opcode::get_param_display), 0},
+        {Opcode::vendor_specific, static_cast<int>(Opcode::string_to_parameter), 0},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(host.dispatch(row.opcode, row.index, row.value, nullptr, 0.25F), 0)
+            << static_cast<int>(row.opcode) << " " << row.index;
+    }
+}
+
 TEST_F(HostEntries, IndexOutOfRangeWritesNothing) {
     load();
     host.set_program(1);

@@ -98,12 +98,11 @@ TEST_P(EditorControls, EachOfTheTwelveEditsItsOwnParameterAndTellsTheHost) {
         EXPECT_GT(host.get_param(pot.index), 0.35F);
     }
 
-    const skins::Area spin = skin.tempo.spin.placement.screen_box();
     const struct {
         int index;
         pengui::Point point;
     } clicked[] = {
-        {ParamIndex::tempo, {centre_of(skin.tempo.spin.placement).x, spin.y0 + 1}},
+        {ParamIndex::tempo, tempo_up_arrow()},
         {ParamIndex::lfo_waveform, waveform_key(1)},
         {ParamIndex::delay_routing, centre_of(skin.delay.routing.placement)},
     };
@@ -273,8 +272,6 @@ TEST_P(EditorControls, QuickDragJustAfterAHostWriteComesToRestAndLetsTheHostIn) 
 
 TEST_P(EditorControls, ButtonsPressedJustAfterAHostWriteGoOnFromTheHostsValue) {
     const mppi::NormalizedParamInterface& tempo = gui().get_dsp()->use_param(ParamIndex::tempo);
-    const skins::Area spin = skin.tempo.spin.placement.screen_box();
-    const pengui::Point up_arrow{centre_of(skin.tempo.spin.placement).x, spin.y0 + 1};
     const struct {
         const char* button;
         int index;
@@ -285,8 +282,8 @@ TEST_P(EditorControls, ButtonsPressedJustAfterAHostWriteGoOnFromTheHostsValue) {
     } cases[] = {
         {"routing switch", ParamIndex::delay_routing, centre_of(skin.delay.routing.placement), 0, 1, 0},
         {"routing switch", ParamIndex::delay_routing, centre_of(skin.delay.routing.placement), 1, 0, 1},
-        {"tempo spin", ParamIndex::tempo, up_arrow, tempo.conv_nat_to_nrm(130), tempo.conv_nat_to_nrm(150),
-         tempo.conv_nat_to_nrm(151)},
+        {"tempo spin", ParamIndex::tempo, tempo_up_arrow(), tempo.conv_nat_to_nrm(130),
+         tempo.conv_nat_to_nrm(150), tempo.conv_nat_to_nrm(151)},
     };
     for (const auto& row : cases) {
         for (const double delay : {0.0, 0.005, 0.01, 0.02}) {

@@ -106,6 +106,10 @@ pengui::Point EditorRig::spin_point_of(int index) const {
     return pot.get_position() + pengui::Point{box.x0 + 2, box.y1 - 2};
 }
 
+pengui::Point EditorRig::tempo_up_arrow() const {
+    return {centre_of(skin.tempo.spin.placement).x, skin.tempo.spin.placement.screen_box().y0 + 1};
+}
+
 void EditorRig::touch(int index) const {
     window().click(grip_of(index));
     poll();

@@ -55,6 +55,8 @@ public:
     pengui::Point grip_of(int index) const;
     /// Where a press spins it down: beside a fader's handle, in a knob's lower left corner.
     pengui::Point spin_point_of(int index) const;
+    /// The up arrow of the tempo's spin.
+    pengui::Point tempo_up_arrow() const;
 
     void click(const skins::Placement& placement) const { window().click(centre_of(placement)); }
     /// Makes the parameter the active one, with a click that leaves the value of a knob or a fader alone.

@@ -318,8 +318,6 @@ TEST_P(PresetMemories, PressJustAfterAStepLeavesTheParameterWhereItWasAtThePress
     const auto tempo_or_value = [&](int index, float value) {
         return index == ParamIndex::tempo ? tempo.conv_nrm_to_nat(value) : value;
     };
-    const skins::Area spin = skin.tempo.spin.placement.screen_box();
-    const pengui::Point up_arrow{centre_of(skin.tempo.spin.placement).x, spin.y0 + 1};
     const struct {
         const char* control;
         int index;
@@ -328,7 +326,7 @@ TEST_P(PresetMemories, PressJustAfterAStepLeavesTheParameterWhereItWasAtThePress
     } cases[] = {
         {"knob", ParamIndex::amount, [&] { return grip_of(ParamIndex::amount); }, 0},
         {"fader", ParamIndex::dry_wet, [&] { return grip_of(ParamIndex::dry_wet); }, 0},
-        {"spin", ParamIndex::tempo, [&] { return up_arrow; }, 1},
+        {"spin", ParamIndex::tempo, [&] { return tempo_up_arrow(); }, 1},
     };
     for (const auto& row : cases) {
         for (const double delay : {0.0, 0.002, 0.005, 0.01}) {

@@ -26,8 +26,8 @@ public:
     /// whoever wrote it before, until end_fade(). Editor's thread.
     virtual ProgramFade begin_fade(Priority priority) = 0;
     /// A step of `fade`: loads the name of `program`, and those of its values that the fade still moves, and
-    /// tells the host of them; `priority` goes on holding them. Loads nothing, and returns false, once a
-    /// program change has ended the fade.
+    /// tells the host of them; `priority` goes on holding them. Loads nothing, lets go as end_fade() does,
+    /// and returns false, once a program change has ended the fade.
     virtual bool apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade) = 0;
     /// Lets go of the parameters that the fade still holds, as a control does when it is let go, so that the
     /// host's next write is taken at once. However a fade ends, this has to follow; it may come twice.

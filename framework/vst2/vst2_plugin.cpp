@@ -146,6 +146,7 @@ ProgramFade Vst2Plugin::begin_fade(Priority priority) {
 bool Vst2Plugin::apply_fade_step(const ProgramSlot& program, Priority priority, ProgramFade& fade) {
     // Checked first too, so that a fade that has ended holds no parameter.
     if (bank_.get_program_changes() != fade.since) {
+        end_fade(fade);
         return false;
     }
     const int nbr_params = std::min(dsp_->get_nbr_params(), static_cast<int>(fade.stamps.size()));
@@ -161,11 +162,7 @@ bool Vst2Plugin::apply_fade_step(const ProgramSlot& program, Priority priority, 
         moving[i] = stamp.has_value();
     }
     if (!bank_.fade_current(program, fade.since, moving)) {
-        for (int i = 0; i < nbr_params; ++i) {
-            if (moving[i]) {
-                release_priority(i, priority);
-            }
-        }
+        end_fade(fade);
         return false;
     }
     const bool automate = count_host_params(*dsp_) != 0;

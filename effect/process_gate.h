@@ -1,7 +1,8 @@
 #pragma once
 
+#include "foundation/thread_mgr.h"
+
 #include <atomic>
-#include <thread>
 
 /// Keeps the audio thread out while another thread rebuilds what it works on. Only that other thread ever
 /// waits: the audio thread skips its block.
@@ -29,10 +30,10 @@ public:
     /// Returns once the block under way, if any, has ended.
     void lock() {
         while (closed_.exchange(true)) {
-            std::this_thread::yield();
+            qrv::sys::ThreadMgr::yield();
         }
         while (in_use_) {
-            std::this_thread::yield();
+            qrv::sys::ThreadMgr::yield();
         }
     }
 

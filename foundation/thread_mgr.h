@@ -16,6 +16,8 @@ public:
     static int get_nbr_cpu();
     /// Sleeps for whole milliseconds, rounded up.
     static void sleep(double seconds);
+    /// Lets another thread that is ready to run go first: for a wait that spins.
+    static void yield();
     static std::uint32_t get_cur_thread_id();
     /// Tells an attached debugger the thread's name, given in UTF-8.
     static void set_thread_name(const std::string& name);

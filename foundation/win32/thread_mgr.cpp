@@ -60,6 +60,10 @@ void ThreadMgr::sleep(double seconds) {
     Sleep(static_cast<DWORD>(std::ceil(seconds * 1000)));
 }
 
+void ThreadMgr::yield() {
+    SwitchToThread();
+}
+
 std::uint32_t ThreadMgr::get_cur_thread_id() {
     return GetCurrentThreadId();
 }

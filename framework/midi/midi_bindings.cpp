@@ -1,7 +1,8 @@
 #include "framework/midi/midi_bindings.h"
 
+#include "foundation/thread_mgr.h"
+
 #include <algorithm>
-#include <thread>
 
 namespace mppi {
 
@@ -12,7 +13,7 @@ class Turn {
 public:
     explicit Turn(std::atomic_flag& writing) : writing_(writing) {
         while (writing_.test_and_set()) {
-            std::this_thread::yield();
+            qrv::sys::ThreadMgr::yield();
         }
     }
     ~Turn() { writing_.clear(); }

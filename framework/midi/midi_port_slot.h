@@ -1,7 +1,8 @@
 #pragma once
 
+#include "foundation/thread_mgr.h"
+
 #include <atomic>
-#include <thread>
 
 namespace mppi {
 
@@ -28,7 +29,7 @@ public:
     void set(Port* port) {
         port_.store(nullptr);
         while (nbr_users_.load() > 0) {
-            std::this_thread::yield();
+            qrv::sys::ThreadMgr::yield();
         }
         port_.store(port);
     }

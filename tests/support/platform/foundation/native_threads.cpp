@@ -34,6 +34,10 @@ void ThreadMgr::sleep(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+void ThreadMgr::yield() {
+    std::this_thread::yield();
+}
+
 std::uint32_t ThreadMgr::get_cur_thread_id() {
     return gettid();
 }

@@ -1,6 +1,7 @@
 #include "editor/product/veltrane_gui.h"
 #include "foundation/system.h"
 #include "plugin/create_veltrane.h"
+#include "plugin/win32/library_runtime.h"
 
 #include <windows.h>
 
@@ -9,6 +10,8 @@
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
     if (reason == DLL_PROCESS_ATTACH) {
         sys::set_module(module);
+    } else if (reason == DLL_THREAD_DETACH) {
+        library_runtime::end_thread();
     }
     return TRUE;
 }

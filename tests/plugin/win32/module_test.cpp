@@ -3,6 +3,7 @@
 #include "tools/test_host/editor_window.h"
 
 #include <set>
+#include <vector>
 
 #include <windows.h>
 
@@ -146,6 +147,49 @@ TEST_P(Module, HundredLivesLeaveNothingBehind) {
     EXPECT_EQ(after.threads, before.threads);
     EXPECT_EQ(after.windows, before.windows);
     EXPECT_EQ(after.gdi_objects, before.gdi_objects);
+}
+
+/// The thread-local slot that the process would hand out next.
+DWORD next_free_slot() {
+    const DWORD slot = TlsAlloc();
+    TlsFree(slot);
+    return slot;
+}
+
+/// The memory that the process has committed for itself, its heaps among it.
+std::ptrdiff_t private_memory() {
+    std::ptrdiff_t total = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const char* address = nullptr; VirtualQuery(address, &region, sizeof region) == sizeof region;
+         address = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+            total += static_cast<std::ptrdiff_t>(region.RegionSize);
+        }
+    }
+    return total;
+}
+
+TEST_P(Module, EveryLifeGivesBackItsThreadSlotAndItsMemory) {
+    // A host that frees the library with its last instance loads it again for the next one, all day long, and
+    // a process has only about a thousand thread-local slots.
+    constexpr int lives = 50;
+    constexpr std::ptrdiff_t memory_per_life = 8 * 1024;
+    std::vector<DWORD> slots;
+    const auto live = [&] {
+        load_and_unload(GetParam(), Ending::editor_closed, [&] { slots.push_back(next_free_slot()); });
+    };
+    // The first lives also load parts of Windows that stay, and leave the heaps room to reuse.
+    live();
+    live();
+    slots.clear();
+    const std::ptrdiff_t before = private_memory();
+    for (int life = 0; life < lives && !HasFailure(); ++life) {
+        live();
+    }
+    const std::ptrdiff_t kept = private_memory() - before;
+
+    EXPECT_EQ(slots, std::vector<DWORD>(lives, slots.front()));
+    EXPECT_LE(kept, lives * memory_per_life) << kept / lives << " bytes a life";
 }
 
 TEST_P(Module, HostStuckInACallbackCanStillCloseAndUnload) {

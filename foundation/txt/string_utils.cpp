@@ -212,11 +212,10 @@ void double_to_str_width(std::span<char> out, double value, int width) {
     }
     // A point and one decimal take two characters, a minus sign a third.
     const double limit = std::pow(10.0, width);
-    const auto is_whole = [limit](double number) {
-        return number >= limit / 100 - 0.5 || number <= 0.5 - limit / 1000;
-    };
+    const double whole_from = limit / 100 - 0.5;
+    const double whole_down_from = 0.5 - limit / 1000;
     std::array<char, 64> number{};
-    if (!is_whole(value)) {
+    if (value < whole_from && value > whole_down_from) {
         // Rounded, not cut: a value stored a hair below the number that was typed has to show as that number.
         // A carry can take the place of a decimal, as in "100.00" for 99.99996 in six characters.
         constexpr int max_decimals = 6;
@@ -227,9 +226,11 @@ void double_to_str_width(std::span<char> out, double value, int width) {
             }
         }
         // Decided again on what is shown, so that a value shown as "999.5" shows as 999.5 itself does, and
-        // its text typed back shows itself.
+        // its text typed back shows itself. Only above zero: below it the halves round up, to "-999" for
+        // -999.5, so the value itself decides there. A value a hair above -999.5 keeps "-999.5", which types
+        // back as itself and shows no less than the "-1000" of the values below -999.5.
         const double shown = std::strtod(number.data(), nullptr);
-        if (!is_whole(shown)) {
+        if (shown < whole_from) {
             copy_fitting(out, without_minus_of_zero(number.data()), width);
             return;
         }

@@ -63,8 +63,10 @@ int split_tokens(std::vector<std::string>& out, std::string_view text, std::stri
 /// minus sign.
 void print_fixed(std::span<char> out, double value, int decimals, int width);
 /// Writes at most `width` characters: the value rounded to as many decimals as fit, or to an integer where
-/// too few would (in 5 characters from 999.5 up and from -99.5 down). That choice is made on the value as it
-/// is rounded. A value that rounds to zero has no minus sign, and keeps the digits of that rounding.
+/// too few would (in 5 characters from 999.5 up and from -99.5 down). Above zero that choice is made on the
+/// value as it is rounded, below zero on the value itself, so that a shown number never falls as the value
+/// rises, but at the half that rounds up to the integer ("-99" for -99.5). A value that rounds to zero has no
+/// minus sign, and keeps the digits of that rounding.
 void double_to_str_width(std::span<char> out, double value, int width);
 
 struct BuildDate {

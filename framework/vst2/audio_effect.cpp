@@ -110,7 +110,10 @@ std::intptr_t AudioEffect::dispatch(const Request& request) {
     case Opcode::get_program:
         return getProgram();
     case Opcode::set_program_name:
-        setProgramName(request.text());
+        // A null pointer gives no name and leaves the program's; "" is a name, an empty one.
+        if (request.ptr != nullptr) {
+            setProgramName(request.text());
+        }
         return 0;
     case Opcode::get_program_name:
         getProgramName(request.buffer(program_name_size));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,6 +125,83 @@ TEST(ProductParams, ShownTextTypedBackShowsTheSameText) {
                     EXPECT_EQ(again, text)
                         << "parameter " << index << " at " << nrm << ", " << tempo << " BPM";
                 }
+            }
+        }
+    }
+}
+
+/// Walks a parameter's texts as its value rises through `nrms`, which go up: each text shows at least the
+/// number before it, and typed back shows itself. The one exception is a value exactly halfway between two
+/// whole numbers, which the whole-number form rounds up. Stops at the first fault.
+void expect_texts_rise_and_type_back(const Param& param, const std::vector<float>& nrms) {
+    std::optional<double> last_shown;
+    for (const float nrm : nrms) {
+        std::array<char, 64> text{};
+        param.conv_nrm_to_str(text, nrm);
+        const std::optional<float> typed = param.conv_str_to_nrm(text.data());
+        ASSERT_TRUE(typed.has_value()) << text.data();
+        std::array<char, 64> again{};
+        param.conv_nrm_to_str(again, mppi::limit_nrm(*typed).value());
+        ASSERT_STREQ(again.data(), text.data()) << "typed back, at " << nrm;
+
+        // The number that the text shows, as the parameter reads it.
+        const double shown = param.conv_str_to_nat(text.data()).value();
+        ASSERT_GE(shown, last_shown.value_or(shown)) << text.data() << " at " << nrm;
+        const double nat = param.conv_nrm_to_nat(nrm);
+        const bool half_rounded_up = nat - std::floor(nat) == 0.5 && shown == nat + 0.5;
+        last_shown = half_rounded_up ? std::nullopt : std::optional(shown);
+    }
+}
+
+/// Every float from the one of `low` to the one of `high`.
+std::vector<float> every_nrm_between(const Param& param, double low, double high) {
+    std::vector<float> nrms;
+    for (float nrm = param.conv_nat_to_nrm(low); nrm <= param.conv_nat_to_nrm(high);
+         nrm = std::nextafter(nrm, 1.0F)) {
+        nrms.push_back(nrm);
+    }
+    return nrms;
+}
+
+// Where a text turns into a whole number it must neither step back nor stop showing itself.
+TEST(ProductParams, ShownNumbersRiseWithTheValueAcrossTheWholeNumberEdges) {
+    const struct {
+        int index;
+        double low;
+        double high;
+    } edges[] = {
+        {P::amount, -999.51, -999.44},
+        {P::env_amount, -999.51, -999.44},
+        {P::env_attack, 0.99940, 0.99955},
+    };
+    EffectRig rig;
+    for (const auto& edge : edges) {
+        SCOPED_TRACE(testing::Message() << "parameter " << edge.index);
+        const Param& param = rig.effect.use_param(edge.index);
+        expect_texts_rise_and_type_back(param, every_nrm_between(param, edge.low, edge.high));
+    }
+}
+
+TEST(ProductParams, ShownNumbersRiseWithTheValueOverTheWholeRange) {
+    constexpr int steps = 1 << 12;
+    std::vector<float> nrms;
+    for (int step = 0; step <= steps; ++step) {
+        nrms.push_back(static_cast<float>(step) / steps);
+    }
+    EffectRig rig;
+    mppi::TimeUnit& time_unit = rig.effect.get_time_unit();
+    time_unit.set_tempo(97.3);
+    for (const auto unit :
+         {mppi::TimeUnit::Unit::beats, mppi::TimeUnit::Unit::seconds, mppi::TimeUnit::Unit::milliseconds}) {
+        time_unit.set_unit(unit);
+        for (int index = 0; index < P::count; ++index) {
+            const Param& param = rig.effect.use_param(index);
+            // Names show no number; of the others only the times change with the unit.
+            const bool is_time = index == P::lfo_period || index == P::delay_time;
+            if (!param.is_stepped() && (is_time || unit == mppi::TimeUnit::Unit::beats)) {
+                SCOPED_TRACE(testing::Message()
+                             << "parameter " << index << ", unit " << static_cast<int>(unit));
+                expect_texts_rise_and_type_back(param, nrms);
             }
         }
     }

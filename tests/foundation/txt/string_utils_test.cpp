@@ -84,8 +84,9 @@ TEST(StringUtils, SplitsBareAndQuotedTokens) {
     EXPECT_EQ(tokens, (std::vector<std::string>{"kept", "a", "b c", "d", "e", "", "open"}));
 }
 
-// A value that rounds to zero keeps the digits of that rounding, without its minus. The choice of a whole
-// number is made on the value as rounded, so that 999.4999 shows as the 999.5 that it rounds to does.
+// A value that rounds to zero keeps the digits of that rounding, without its minus. Above zero the choice of
+// a whole number is made on the value as rounded, so that 999.4999 shows as the 999.5 that it rounds to does.
+// Below zero it is made on the value itself: the half rounds up, and just above it the decimals stay.
 TEST(StringUtils, FitsNumbersToAWidthRoundedAtTheLastDigit) {
     const struct {
         double value;
@@ -98,8 +99,11 @@ TEST(StringUtils, FitsNumbersToAWidthRoundedAtTheLastDigit) {
         {-249.99998, 6, "-250.0"}, {9.99996, 5, "10.00"},  {99.99996, 6, "100.00"}, {-9.99996, 5, "-10.0"},
         {-0.00001, 5, "0.00"},     {-0.0, 6, "0.0000"},    {-0.004, 6, "-0.004"},   {1.5, 12, "1.500000"},
         {-0.0004, 6, "0.000"},     {-0.00004, 6, "0.000"}, {-0.0017, 5, "0.00"},    {-0.4, 3, "0"},
-        {-0.0, 3, "0.0"},          {0.0004, 6, "0.0004"},  {999.4999, 5, "1000"},   {-99.46, 5, "-99"},
-        {9.46, 3, "10"},
+        {-0.0, 3, "0.0"},          {0.0004, 6, "0.0004"},  {999.4999, 5, "1000"},   {-99.46, 5, "-99.5"},
+        {9.46, 3, "10"},           {-9.5, 4, "-9"},        {-999.46, 6, "-999.5"},  {-9.46, 4, "-9.5"},
+        {-999.4999, 6, "-999.5"},  {-99.44, 5, "-99.4"},   {-999.5001, 6, "-1000"}, {-0.46, 3, "0"},
+        {-999.44, 6, "-999.4"},    {-99.5001, 5, "-100"},  {-999.96, 6, "-1000"},   {-99.4999, 5, "-99.5"},
+        {-999.5, 6, "-999"},
     };
     for (const auto& c : cases) {
         char text[16];

@@ -272,6 +272,16 @@ TEST_F(Programs, NamesFitTheTwentyFiveBytesOfAHostAndStayWhole) {
     }
 }
 
+TEST_F(Programs, NameCallWithoutATextLeavesTheNameAndTheBank) {
+    load();
+    host.set_program(1);
+    host.send_text(Opcode::set_program_name, "Mine");
+    const Bytes before = host.get_chunk(bank);
+    host.dispatch(Opcode::set_program_name, 0, 0, nullptr);
+    EXPECT_EQ(host.get_text(Opcode::get_program_name), "Mine");
+    EXPECT_EQ(host.get_chunk(bank), before);
+}
+
 TEST_F(Programs, OpaqueDataMakesProgramsTravelAsChunks) {
     for (int i = 0; i < parts.bank.get_nbr_programs(); ++i) {
         parts.bank.use_program(i).set_data_size(2);

@@ -7,14 +7,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <new>
 
 // A host may load and free the library many times in one process, so what a load takes its unload must give
 // back. Two services that the compiler calls on the library's behalf would keep something for good: the
 // storage of thread_local variables (the C++ runtime's record of the exceptions in flight among them), which
-// takes a thread-local slot of the process and never frees it, and the guard around the first use of a
-// function-local static, which takes a system lock and never closes it. The process has only about a thousand
-// slots. So the library brings both services itself: the storage gives back its slot and every thread's block
-// at the unload, and the guard uses only a lock and a condition that need no closing.
+// takes one of the process's thread-local slots, of which there are about a thousand, and never frees it; and
+// the guard around the first use of a function-local static, which takes system objects and never closes
+// them. So the library brings both services itself. The storage gives back its slot and every thread's
+// variables at the unload, and takes no lock, since the audio thread may need it when it catches an
+// exception. The guard waits with a lock and a condition variable that need no closing.
 
 namespace {
 
@@ -30,19 +32,20 @@ struct ThreadLocalVariable {
     const void* initial;
 };
 
-/// One thread's variables. The blocks of all threads form a list, so that the unload can free them.
+/// One thread's variables. Blocks are never taken out of the list of all blocks, so that it needs no lock: a
+/// thread that ends frees its variables and leaves its block to the next new thread, and the unload frees
+/// every block.
 struct ThreadBlock {
-    ThreadBlock* previous;
-    ThreadBlock* next;
-    std::size_t size;
+    /// Set before the block joins the list, and never changed.
+    ThreadBlock* next = nullptr;
+    std::atomic<bool> in_use = true;
+    std::size_t size = 0;
     /// By index - 1; each one of its own allocation, null until the thread first uses the variable.
-    void** variables;
+    void** variables = nullptr;
 };
 
-/// Guards the list of blocks and the numbering of variables; held only for a few instructions.
-SRWLOCK blocks_lock = SRWLOCK_INIT;
-ThreadBlock* blocks = nullptr;
-std::uintptr_t variable_count = 0;
+std::atomic<ThreadBlock*> blocks = nullptr;
+std::atomic<std::uintptr_t> variable_count = 0;
 std::atomic<DWORD> block_slot = TLS_OUT_OF_INDEXES;
 
 [[noreturn]] void out_of_memory() {
@@ -50,15 +53,6 @@ std::atomic<DWORD> block_slot = TLS_OUT_OF_INDEXES;
     // because throwing needs this storage.
     std::abort();
 }
-
-class BlockLock {
-public:
-    BlockLock() { AcquireSRWLockExclusive(&blocks_lock); }
-    ~BlockLock() { ReleaseSRWLockExclusive(&blocks_lock); }
-
-    BlockLock(const BlockLock&) = delete;
-    BlockLock& operator=(const BlockLock&) = delete;
-};
 
 DWORD use_slot() {
     DWORD slot = block_slot.load(std::memory_order_acquire);
@@ -78,14 +72,33 @@ DWORD use_slot() {
 
 std::uintptr_t use_index(ThreadLocalVariable& variable) {
     std::atomic_ref index(variable.index);
-    if (const std::uintptr_t known = index.load(std::memory_order_acquire); known != 0) {
+    std::uintptr_t known = index.load(std::memory_order_acquire);
+    if (known != 0) {
         return known;
     }
-    const BlockLock lock;
-    if (index.load(std::memory_order_relaxed) == 0) {
-        index.store(++variable_count, std::memory_order_release);
+    // Where two threads number a variable at once, one number stays unused.
+    const std::uintptr_t mine = variable_count.fetch_add(1, std::memory_order_relaxed) + 1;
+    return index.compare_exchange_strong(known, mine, std::memory_order_acq_rel) ? mine : known;
+}
+
+/// A block that no thread uses, or a new one.
+ThreadBlock& claim_block() {
+    for (ThreadBlock* block = blocks.load(std::memory_order_acquire); block != nullptr; block = block->next) {
+        bool in_use = false;
+        if (block->in_use.compare_exchange_strong(in_use, true, std::memory_order_acquire)) {
+            return *block;
+        }
     }
-    return index.load(std::memory_order_relaxed);
+    void* memory = std::malloc(sizeof(ThreadBlock));
+    if (memory == nullptr) {
+        out_of_memory();
+    }
+    auto* block = new (memory) ThreadBlock;
+    block->next = blocks.load(std::memory_order_relaxed);
+    while (!blocks.compare_exchange_weak(block->next, block, std::memory_order_release,
+                                         std::memory_order_relaxed)) {
+    }
+    return *block;
 }
 
 /// The calling thread's block, with room for `index`.
@@ -95,28 +108,21 @@ ThreadBlock& use_block(DWORD slot, std::uintptr_t index) {
         return *block;
     }
     if (block == nullptr) {
-        block = static_cast<ThreadBlock*>(std::calloc(1, sizeof(ThreadBlock)));
-        if (block == nullptr) {
+        block = &claim_block();
+        TlsSetValue(slot, block);
+    }
+    if (block->size < index) {
+        // Room for the variables numbered so far, and some more, so that the block seldom grows again.
+        constexpr std::uintptr_t spare = 16;
+        const std::size_t size = index + spare;
+        auto* variables = static_cast<void**>(std::realloc(block->variables, size * sizeof(void*)));
+        if (variables == nullptr) {
             out_of_memory();
         }
-        const BlockLock lock;
-        block->next = blocks;
-        if (blocks != nullptr) {
-            blocks->previous = block;
-        }
-        blocks = block;
+        std::memset(variables + block->size, 0, (size - block->size) * sizeof(void*));
+        block->variables = variables;
+        block->size = size;
     }
-    // Room for the variables numbered so far, and some more, so that the block seldom grows again.
-    constexpr std::uintptr_t spare = 16;
-    const std::size_t size = index + spare;
-    auto* variables = static_cast<void**>(std::realloc(block->variables, size * sizeof(void*)));
-    if (variables == nullptr) {
-        out_of_memory();
-    }
-    std::memset(variables + block->size, 0, (size - block->size) * sizeof(void*));
-    block->variables = variables;
-    block->size = size;
-    TlsSetValue(slot, block);
     return *block;
 }
 
@@ -134,12 +140,11 @@ void* make_variable(const ThreadLocalVariable& variable) {
     return address;
 }
 
-void free_block(ThreadBlock* block) {
-    for (std::size_t i = 0; i < block->size; ++i) {
-        _aligned_free(block->variables[i]);
+void free_variables(ThreadBlock& block) {
+    for (std::size_t i = 0; i < block.size; ++i) {
+        _aligned_free(block.variables[i]);
+        block.variables[i] = nullptr;
     }
-    std::free(block->variables);
-    std::free(block);
 }
 
 // ---- Guard of function-local statics ---------------------------------------------------------------------
@@ -242,19 +247,11 @@ void end_thread() {
     if (slot == TLS_OUT_OF_INDEXES) {
         return;
     }
-    auto* block = static_cast<ThreadBlock*>(TlsGetValue(slot));
-    if (block == nullptr) {
-        return;
+    if (auto* block = static_cast<ThreadBlock*>(TlsGetValue(slot))) {
+        free_variables(*block);
+        TlsSetValue(slot, nullptr);
+        block->in_use.store(false, std::memory_order_release);
     }
-    {
-        const BlockLock lock;
-        (block->previous != nullptr ? block->previous->next : blocks) = block->next;
-        if (block->next != nullptr) {
-            block->next->previous = block->previous;
-        }
-    }
-    TlsSetValue(slot, nullptr);
-    free_block(block);
 }
 
 } // namespace library_runtime
@@ -262,16 +259,20 @@ void end_thread() {
 namespace {
 
 /// Made before every other static object of the library, and so destroyed after all of them, when nothing of
-/// the library runs any more: no lock is taken, since a thread that the system ended may have held one.
+/// the library runs any more.
 struct Unload {
     Unload() = default;
     Unload(const Unload&) = delete;
     Unload& operator=(const Unload&) = delete;
 
     ~Unload() {
-        while (ThreadBlock* block = blocks) {
-            blocks = block->next;
-            free_block(block);
+        for (ThreadBlock* block = blocks.exchange(nullptr); block != nullptr;) {
+            ThreadBlock* next = block->next;
+            free_variables(*block);
+            std::free(block->variables);
+            block->~ThreadBlock();
+            std::free(block);
+            block = next;
         }
         if (const DWORD slot = block_slot.exchange(TLS_OUT_OF_INDEXES); slot != TLS_OUT_OF_INDEXES) {
             TlsFree(slot);

@@ -56,6 +56,21 @@ TEST(LibraryRuntime, EachThreadHasItsOwnThreadLocalsFromTheirFirstValue) {
     EXPECT_EQ(counted, 100);
 }
 
+TEST(LibraryRuntime, AThreadAfterOneThatEndedStartsFromTheFirstValuesToo) {
+    // One after the other, so that each takes over what the one before it gave back.
+    std::vector<int> seen;
+    for (int thread = 0; thread < 3; ++thread) {
+        std::thread([&] {
+            seen.push_back(counted);
+            seen.push_back(aligned[63]);
+            counted = 99;
+            aligned.fill(0xEE);
+            library_runtime::end_thread();
+        }).join();
+    }
+    EXPECT_EQ(seen, (std::vector<int>{7, 0, 7, 0, 7, 0}));
+}
+
 TEST(LibraryRuntime, ExceptionsOfManyThreadsAtOnceAreCaughtWhereTheyWereThrown) {
     std::array<int, nbr_threads> caught{};
     on_threads_at_once([&](int number) {

@@ -104,9 +104,6 @@ ThreadBlock& claim_block() {
 /// The calling thread's block, with room for `index`.
 ThreadBlock& use_block(DWORD slot, std::uintptr_t index) {
     auto* block = static_cast<ThreadBlock*>(TlsGetValue(slot));
-    if (block != nullptr && block->size >= index) {
-        return *block;
-    }
     if (block == nullptr) {
         block = &claim_block();
         TlsSetValue(slot, block);

@@ -1,5 +1,6 @@
 #include "effect/param_index.h"
 #include "tests/plugin/win32/library_fixture.h"
+#include "tests/plugin/win32/process_census.h"
 #include "tools/test_host/editor_window.h"
 
 #include <set>
@@ -149,13 +150,6 @@ TEST_P(Module, HundredLivesLeaveNothingBehind) {
     EXPECT_EQ(after.gdi_objects, before.gdi_objects);
 }
 
-/// The thread-local slot that the process would hand out next.
-DWORD next_free_slot() {
-    const DWORD slot = TlsAlloc();
-    TlsFree(slot);
-    return slot;
-}
-
 /// The memory that the process has committed for itself, its heaps among it.
 std::ptrdiff_t private_memory() {
     std::ptrdiff_t total = 0;
@@ -176,7 +170,7 @@ TEST_P(Module, EveryLifeGivesBackItsThreadSlotAndItsMemory) {
     constexpr std::ptrdiff_t memory_per_life = 8 * 1024;
     std::vector<DWORD> slots;
     const auto live = [&] {
-        load_and_unload(GetParam(), Ending::editor_closed, [&] { slots.push_back(next_free_slot()); });
+        load_and_unload(GetParam(), Ending::editor_closed, [&] { slots.push_back(test::next_free_slot()); });
     };
     // The first lives also load parts of Windows that stay, and leave the heaps room to reuse.
     live();

@@ -42,6 +42,12 @@ void on_threads_at_once(Work work) {
 thread_local int counted = 7;
 alignas(64) thread_local std::array<std::uint8_t, 64> aligned{};
 
+/// Read at run time: the compiler takes a variable declared aligned for aligned, and would fold a test of it.
+bool is_aligned_to_64(const void* address) {
+    volatile std::uintptr_t seen = reinterpret_cast<std::uintptr_t>(address);
+    return seen % 64 == 0;
+}
+
 TEST(LibraryRuntime, EachThreadHasItsOwnThreadLocalsFromTheirFirstValue) {
     counted = 100;
     std::array<int, nbr_threads> seen{};
@@ -49,7 +55,7 @@ TEST(LibraryRuntime, EachThreadHasItsOwnThreadLocalsFromTheirFirstValue) {
     on_threads_at_once([&](int number) {
         seen[number] = counted;
         counted += number;
-        is_aligned[number] = reinterpret_cast<std::uintptr_t>(aligned.data()) % 64 == 0;
+        is_aligned[number] = is_aligned_to_64(aligned.data());
     });
     EXPECT_EQ(seen, (std::array<int, nbr_threads>{7, 7, 7, 7, 7, 7, 7, 7}));
     EXPECT_EQ(is_aligned, (std::array<bool, nbr_threads>{true, true, true, true, true, true, true, true}));

@@ -1,4 +1,5 @@
 #include "plugin/win32/library_runtime.h"
+#include "tests/plugin/win32/probe_library/probe_library.h"
 
 #include <gtest/gtest.h>
 
@@ -81,17 +82,7 @@ TEST(LibraryRuntime, ExceptionsOfManyThreadsAtOnceAreCaughtWhereTheyWereThrown) 
     std::array<int, nbr_threads> caught{};
     on_threads_at_once([&](int number) {
         for (int i = 0; i < 1000; ++i) {
-            try {
-                try {
-                    throw std::runtime_error(std::to_string(number));
-                } catch (const std::exception&) {
-                    // Rethrown from a nested handler, which the runtime's record of this thread has to
-                    // follow.
-                    throw;
-                }
-            } catch (const std::exception& exception) {
-                caught[number] += std::stoi(exception.what()) == number && std::uncaught_exceptions() == 0;
-            }
+            caught[number] += probe::throw_and_catch(number) ? 1 : 0;
         }
     });
     EXPECT_EQ(caught, (std::array<int, nbr_threads>{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}));

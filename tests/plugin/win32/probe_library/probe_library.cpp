@@ -2,28 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
-#include <stdexcept>
-#include <string>
 
 namespace {
 
 thread_local int count = probe::first_count;
 alignas(probe::block_alignment) thread_local std::array<std::uint8_t, 4096> block{};
-
-/// Nested and rethrown, so that the runtime's record of this thread's exceptions has more than one to follow.
-bool throw_and_catch(int number) {
-    try {
-        try {
-            throw std::runtime_error(std::to_string(number));
-        } catch (const std::exception&) {
-            throw;
-        }
-    } catch (const std::exception& exception) {
-        return exception.what() == std::to_string(number) && std::uncaught_exceptions() == 0;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -35,7 +18,7 @@ extern "C" __declspec(dllexport) probe::Visit probe_visit(int new_count) {
         .caught = 0,
     };
     for (int number = 0; number < probe::throws_per_visit; ++number) {
-        visit.caught += throw_and_catch(number) ? 1 : 0;
+        visit.caught += probe::throw_and_catch(number) ? 1 : 0;
     }
     count = new_count;
     block.fill(0xEE);

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <stdexcept>
+#include <string>
 
 // A library built as the plug-in is, with its entry callback and its share of the C++ runtime, and with what
 // the plug-in has none of in a test: thread_local variables of its own, and exceptions thrown and caught
@@ -29,5 +32,20 @@ struct Visit {
 
 /// Leaves `count` in the counter and fills the block. Any thread.
 using VisitFunction = Visit (*)(int count);
+
+/// Throws an exception with the number for its text, and catches it; whether it came back as thrown. Nested
+/// and rethrown, so that the runtime's record of the thread's exceptions has more than one to follow.
+inline bool throw_and_catch(int number) {
+    try {
+        try {
+            throw std::runtime_error(std::to_string(number));
+        } catch (const std::exception&) {
+            throw;
+        }
+    } catch (const std::exception& exception) {
+        return exception.what() == std::to_string(number) && std::uncaught_exceptions() == 0;
+    }
+    return false;
+}
 
 } // namespace probe
